@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zorvix {
+
+// What is started for a command line: exactly the game program, and the rest
+// of the line split at blanks, each word one literal argument. No shell sees
+// it, so nothing typed into an option can run a command or pick another
+// program, whatever the folder's path holds.
+struct GameCommand {
+    QString program;
+    QStringList arguments;
+    bool operator==(const GameCommand&) const = default;
+};
+
+GameCommand gameCommand(const QString& gamePath, const QString& commandLine);
+
+// Starts the game detached, without waiting and keeping nothing of it; its
+// window is shown maximized where the platform allows. False, with a reason
+// in *error, when the program could not be started.
+bool startGame(const GameCommand& command, QString* error = nullptr);
+
+} // namespace zorvix

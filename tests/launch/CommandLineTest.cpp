@@ -1,0 +1,219 @@
+#include "CommandLine.h"
+#include "Interlocks.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zorvix;
+
+namespace {
+
+const QString gamePath = QStringLiteral("C:\\Quake2\\quake2.exe");
+
+struct Example {
+    const char* options;
+    std::function<void(LaunchOptions&, Interlocks&)> change;
+    std::variant<const char*, MapMissing> expected;
+};
+
+void PrintTo(const Example& e, std::ostream* os) { *os << e.options; }
+
+class WorkedExample : public testing::TestWithParam<Example> {};
+
+TEST_P(WorkedExample, BuildsTheCommandLine)
+{
+    LaunchOptions o;
+    Interlocks rules(o);
+    GetParam().change(o, rules);
+    const CommandLineResult result = BuildCommandLine(o, gamePath);
+    if (std::holds_alternative<MapMissing>(GetParam().expected)) {
+        EXPECT_TRUE(std::holds_alternative<MapMissing>(result));
+    } else {
+        ASSERT_TRUE(std::holds_alternative<QString>(result));
+        EXPECT_EQ(std::get<QString>(result).toStdString(), std::get<const char*>(GetParam().expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, WorkedExample,
+    testing::Values(
+        Example{"none", [](LaunchOptions&, Interlocks&) {},
+                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1"},
+        Example{"time limit 20, map arena",
+                [](LaunchOptions& o, Interlocks&) {
+                    o.txtTimelimit.text = "20";
+                    o.txtMap.text = "arena";
+                },
+                "C:\\Quake2\\quake2.exe +set game zorvix +set timelimit 20 +set deathmatch 1 +map arena"},
+        Example{"game type 0, frag limit 30, map arena",
+                [](LaunchOptions& o, Interlocks& r) {
+                    r.clickGameType(GameType::CaptureTheFlag);
+                    o.txtFraglimit.text = "30";
+                    o.txtMap.text = "arena";
+                },
+                "C:\\Quake2\\quake2.exe +set game zorvix +set fraglimit 30 +set deathmatch 1 +set ctf 1 "
+                "+set capturelimit 4 +map arena"},
+        Example{"game type 1, freezes 05, minimum players x, realism unchecked",
+                [](LaunchOptions& o, Interlocks& r) {
+                    r.clickGameType(GameType::VorgulHour);
+                    o.txtVorgul.text = "05";
+                    o.txtMinPlayers.text = "x";
+                    r.clickCheck(o.chkRealism);
+                },
+                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set vorgul 5 +set minplayers 0 "
+                "+set realism 0"},
+        Example{"teamplay checked, no team count picked",
+                [](LaunchOptions& o, Interlocks& r) { r.clickCheck(o.chkTeamplay); },
+                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set teamplay 1 +set maxteams 0"},
+        Example{"dedicated, public, downloads with players and maps, master, map",
+                [](LaunchOptions& o, Interlocks& r) {
+                    r.clickCheck(o.chkDedicated);
+                    r.clickCheck(o.chkPublic);
+                    r.clickCheck(o.chkDown);
+                    r.clickCheck(o.chkDl[0]);
+                    r.clickCheck(o.chkDl[3]);
+                    o.txtMaster.text = "192.0.2.1";
+                    o.txtMap.text = "arena";
+                },
+                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname Zorvix Server "
+                "+set maxclients 8 +set allow_download 1 +set allow_download_players 1 +set allow_download_maps 1 "
+                "+set dmflags 0 +set public 1 +setmaster 192.0.2.1 +map arena"},
+        Example{"dedicated, no map", [](LaunchOptions& o, Interlocks& r) { r.clickCheck(o.chkDedicated); },
+                MapMissing{}},
+        Example{"time limit 20, server address, no map",
+                [](LaunchOptions& o, Interlocks&) {
+                    o.txtTimelimit.text = "20";
+                    o.txtIP.text = "192.0.2.7";
+                },
+                "C:\\Quake2\\quake2.exe +set game zorvix +connect 192.0.2.7"}));
+
+QString built(const LaunchOptions& o, const QString& path = QStringLiteral("/q2/quake2.exe"))
+{
+    const CommandLineResult r = BuildCommandLine(o, path);
+    EXPECT_TRUE(std::holds_alternative<QString>(r));
+    return std::holds_alternative<QString>(r) ? std::get<QString>(r) : QString();
+}
+
+LaunchOptions dedicatedWithMap()
+{
+    LaunchOptions o;
+    o.chkDedicated.checked = true;
+    o.txtMap.text = "q2dm1";
+    return o;
+}
+
+} // namespace
+
+TEST(CommandLineEdges, ABlankTimeLimitIsNotEmpty)
+{
+    LaunchOptions o;
+    o.txtTimelimit.text = " ";
+    EXPECT_EQ(built(o), "/q2/quake2.exe +set game zorvix +set timelimit 0 +set deathmatch 1");
+}
+
+TEST(CommandLineEdges, EmptyMasterAndHostNameLeaveTwoBlanksInARow)
+{
+    LaunchOptions o = dedicatedWithMap();
+    o.txtMaster.text.clear();
+    o.txtHostName.text.clear();
+    EXPECT_EQ(built(o), "/q2/quake2.exe +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname  "
+                        "+set maxclients 8 +set dmflags 0 +setmaster  +map q2dm1");
+}
+
+TEST(CommandLineEdges, AClientDropsEveryOptionArgument)
+{
+    LaunchOptions o;
+    o.txtTimelimit.text = "5";
+    o.txtFraglimit.text = "9";
+    o.chkTeamplay.checked = true;
+    o.chkSudden.checked = true;
+    o.chkRealism.checked = false;
+    o.optGType.selected = GameType::CaptureTheFlag;
+    o.txtIP.text = "192.0.2.7:27910";
+    EXPECT_EQ(built(o), "/q2/quake2.exe +set game zorvix +connect 192.0.2.7:27910");
+}
+
+TEST(CommandLineEdges, TheMapWinsOverTheAddress)
+{
+    LaunchOptions o;
+    o.txtIP.text = "192.0.2.7";
+    o.txtMap.text = "base1";
+    EXPECT_EQ(built(o), "/q2/quake2.exe +set game zorvix +set deathmatch 1 +map base1");
+
+    LaunchOptions server = dedicatedWithMap();
+    server.txtIP.text = "192.0.2.7";
+    EXPECT_FALSE(built(server).contains("192.0.2.7"));
+}
+
+TEST(CommandLineEdges, DownloadKindsCountOnlyWhileDownloadsAreAllowed)
+{
+    LaunchOptions o = dedicatedWithMap();
+    for (CheckField& kind : o.chkDl)
+        kind.checked = true;
+    EXPECT_FALSE(built(o).contains("allow_download"));
+
+    o.chkDown.checked = true;
+    EXPECT_TRUE(built(o).contains(" +set allow_download 1 +set allow_download_players 1 +set allow_download_models 1"
+                                  " +set allow_download_sounds 1 +set allow_download_maps 1 +set dmflags 0"));
+}
+
+TEST(CommandLineEdges, ServerArgumentsNeedADedicatedServer)
+{
+    LaunchOptions o;
+    o.chkPublic.checked = true;
+    o.chkDown.checked = true;
+    o.txtDMFlags.text = "16";
+    EXPECT_EQ(built(o), "/q2/quake2.exe +set game zorvix +set deathmatch 1");
+}
+
+TEST(CommandLineEdges, EnabledFlagsPlayNoPart)
+{
+    LaunchOptions o;
+    Interlocks(o).clickGameType(GameType::CaptureTheFlag);
+    ASSERT_FALSE(o.chkDeath.enabled);
+    LaunchOptions disabledEverywhere = o;
+    disabledEverywhere.chkDeath.enabled = false;
+    disabledEverywhere.txtCapLimit.enabled = false;
+    disabledEverywhere.txtTimelimit = {"7", false};
+    EXPECT_TRUE(built(o).contains(" +set deathmatch 1 +set ctf 1 +set capturelimit 4"));
+    EXPECT_TRUE(built(disabledEverywhere).contains(
+        " +set timelimit 7 +set deathmatch 1 +set ctf 1 +set capturelimit 4"));
+}
+
+TEST(CommandLineEdges, TacticalAndEveryModifierInOrder)
+{
+    // Not reachable on the window, but the builder reads values alone.
+    LaunchOptions o;
+    o.optGType.selected = GameType::Tactical;
+    o.chkFreeze.checked = true;
+    o.chkSudden.checked = true;
+    o.chkTeamplay.checked = true;
+    o.cboTeams.text = "3";
+    o.chkDeath.checked = false;
+    EXPECT_EQ(built(o), "/q2/quake2.exe +set game zorvix +set teamplay 1 +set maxteams 3 +set sudden 1 "
+                        "+set freeze 1 +set tactical 1");
+}
+
+TEST(CommandLineEdges, UnusedFieldsChangeNothing)
+{
+    LaunchOptions o = dedicatedWithMap();
+    const QString before = built(o);
+    o.chkStats.checked = true;
+    o.chkAllowSpectators.checked = false;
+    o.txtSpecLimit.text = "12";
+    o.txtName[2].text = "Reds";
+    o.optHUD.selected = 1;
+    EXPECT_EQ(built(o), before);
+}
+
+TEST(CommandLineEdges, TypedValuesPassAsTheyStand)
+{
+    LaunchOptions o = dedicatedWithMap();
+    o.txtHostName.text = "My \"Best\" Server; $(x)";
+    o.txtMap.text = "a b";
+    EXPECT_TRUE(built(o).contains(" +hostname My \"Best\" Server; $(x) +set maxclients 8"));
+    EXPECT_TRUE(built(o).endsWith(" +map a b"));
+}

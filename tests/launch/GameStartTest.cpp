@@ -1,0 +1,126 @@
+#include "CommandLine.h"
+#include "GamePath.h"
+#include "GameStart.h"
+#include "Interlocks.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace zorvix;
+
+namespace {
+
+// A Quake II folder whose path holds blanks and shell characters, with the
+// stand-in game as quake2.exe.
+class GameFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        folder = root.path() + "/Quake 2 $(touch x); y";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
+        qputenv("ZORVIX_STANDIN_LOG", QByteArray());
+    }
+
+    // What the stand-in recorded, once it has.
+    QStringList received()
+    {
+        QFile log(folder + "/quake2-args.txt");
+        const QDeadlineTimer deadline(20000);
+        while (!log.exists() && !deadline.hasExpired())
+            QThread::msleep(20);
+        if (!log.open(QIODevice::ReadOnly))
+            return {"<the stand-in wrote nothing>"};
+        QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+        lines.removeLast();
+        return lines;
+    }
+
+    QString launch(LaunchOptions& o)
+    {
+        const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));
+        EXPECT_TRUE(std::holds_alternative<QString>(line));
+        QString error;
+        EXPECT_TRUE(startGame(gameCommand(gamePathIn(folder), std::get<QString>(line)), &error)) << error.toStdString();
+        return std::get<QString>(line);
+    }
+
+    QTemporaryDir root;
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(GameFolder, TheStandInGetsExactlyTheDedicatedServerArguments)
+{
+    LaunchOptions o;
+    Interlocks rules(o);
+    rules.clickCheck(o.chkDedicated);
+    rules.clickCheck(o.chkPublic);
+    rules.clickCheck(o.chkDown);
+    rules.clickCheck(o.chkDl[0]);
+    rules.clickCheck(o.chkDl[3]);
+    o.txtMaster.text = "192.0.2.1";
+    o.txtMap.text = "arena";
+    const QString shown = launch(o);
+
+    const QStringList expected{"+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "dedicated", "1",
+                               "+hostname", "Zorvix", "Server", "+set", "maxclients", "8", "+set", "allow_download",
+                               "1", "+set", "allow_download_players", "1", "+set", "allow_download_maps", "1",
+                               "+set", "dmflags", "0", "+set", "public", "1", "+setmaster", "192.0.2.1", "+map",
+                               "arena"};
+    EXPECT_EQ(received(), expected);
+    // The text shown and the arguments started come from one line.
+    EXPECT_EQ(shown, gamePathIn(folder) + " " + expected.join(' '));
+    EXPECT_FALSE(QFile::exists(root.path() + "/x"));
+}
+
+TEST_F(GameFolder, ShellTextInAValueReachesTheGameLiterally)
+{
+    LaunchOptions o;
+    o.chkDedicated.checked = true;
+    o.txtHostName.text = "$(touch pwned)";
+    o.txtMaster.text.clear();
+    o.txtMap.text = "`touch${IFS}pwned2`;touch&pwned3|x";
+    launch(o);
+
+    const QStringList args = received();
+    ASSERT_GE(args.size(), 4);
+    EXPECT_EQ(args.mid(args.indexOf("+hostname"), 3), (QStringList{"+hostname", "$(touch", "pwned)"}));
+    EXPECT_EQ(args.last(), "`touch${IFS}pwned2`;touch&pwned3|x");
+    EXPECT_EQ(args.indexOf(""), -1); // an empty master adds no empty argument
+    for (const char* name : {"pwned", "pwned2", "pwned3"}) {
+        EXPECT_FALSE(QFile::exists(folder + "/" + name)) << name;
+        EXPECT_FALSE(QFile::exists(QDir::current().filePath(name))) << name;
+    }
+}
+
+TEST_F(GameFolder, APlainCommandLineSplitsAtBlanks)
+{
+    const GameCommand c = gameCommand("/a b/quake2.exe", "/a b/quake2.exe +set game zorvix +hostname  +map x");
+    EXPECT_EQ(c.program, "/a b/quake2.exe");
+    EXPECT_EQ(c.arguments, (QStringList{"+set", "game", "zorvix", "+hostname", "+map", "x"}));
+}
+
+TEST_F(GameFolder, AProgramThatCannotStartIsReported)
+{
+    QFile plain(folder + "/notes.exe");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a program");
+    plain.close();
+    ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
+
+    for (const QString& program : {folder + "/missing.exe", folder + "/notes.exe", folder + "/folder.exe"}) {
+        QString error;
+        EXPECT_FALSE(startGame({program, {"+set", "game", "zorvix"}}, &error)) << program.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}

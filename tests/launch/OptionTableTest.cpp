@@ -1,0 +1,99 @@
+#include "GamePath.h"
+#include "OptionTable.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace zorvix;
+
+TEST(OptionTable, EveryRowEditsItsOwnField)
+{
+    // A row pointing at the wrong member would bind two controls to one field.
+    std::set<const void*> fields;
+    LaunchOptions o;
+    int rows = 0;
+    for (const OptionControl& c : optionControls()) {
+        SCOPED_TRACE(std::string(c.name));
+        ++rows;
+        switch (c.kind) {
+        case ControlKind::TextBox:
+        case ControlKind::TeamList:
+            ASSERT_NE(c.text, nullptr);
+            EXPECT_EQ(c.check, nullptr);
+            EXPECT_TRUE(fields.insert(&c.text(o)).second);
+            break;
+        case ControlKind::CheckBox:
+            ASSERT_NE(c.check, nullptr);
+            EXPECT_EQ(c.text, nullptr);
+            EXPECT_TRUE(fields.insert(&c.check(o)).second);
+            break;
+        case ControlKind::GameTypeButton:
+        case ControlKind::HudButton:
+            EXPECT_TRUE(c.text == nullptr && c.check == nullptr);
+            break;
+        }
+    }
+    // Every field of the record has its control: 17 texts, 14 check boxes,
+    // 4 game-type and 3 HUD buttons.
+    EXPECT_EQ(fields.size(), 17u + 14u);
+    EXPECT_EQ(rows, 17 + 14 + 4 + 3);
+}
+
+TEST(OptionTable, ANewRecordHoldsTheDesignDefaults)
+{
+    const LaunchOptions o;
+    EXPECT_EQ(o.optGType.selected, GameType::StandardPlay);
+    EXPECT_EQ(o.optGType.enabled, (std::array<bool, 4>{true, true, false, true}));
+    EXPECT_FALSE(o.optHUD.selected.has_value());
+    EXPECT_EQ(o.txtCapLimit, (TextField{"4", false}));
+    EXPECT_EQ(o.txtVorgul, (TextField{"3", false}));
+    EXPECT_EQ(o.txtMinPlayers, (TextField{"10", false}));
+    EXPECT_EQ(o.cboTeams, (TextField{"", false}));
+    EXPECT_EQ(o.txtHostName, (TextField{"Zorvix Server", true}));
+    EXPECT_FALSE(o.txtMaster.text.isEmpty());
+    EXPECT_EQ(o.txtMaxClients.text, "8");
+    EXPECT_EQ(o.txtSpecLimit.text, "4");
+    EXPECT_EQ(o.txtDMFlags.text, "0");
+    EXPECT_EQ(o.chkDeath, (CheckField{true, true}));
+    EXPECT_EQ(o.chkRealism, (CheckField{true, true}));
+    EXPECT_EQ(o.chkAllowSpectators, (CheckField{true, true}));
+    EXPECT_EQ(o.chkDedicated, (CheckField{false, true}));
+    for (const CheckField& kind : o.chkDl)
+        EXPECT_EQ(kind, (CheckField{false, false}));
+    for (const TextField& name : o.txtName)
+        EXPECT_EQ(name, (TextField{"", true}));
+}
+
+TEST(OptionTable, TextBoxesCarryTheirLabelAndLimit)
+{
+    struct Expect {
+        const char* name;
+        const char* caption;
+        int maxLength;
+    };
+    for (const Expect& e : {Expect{"txtTimelimit", "Timelimit:", 4}, Expect{"txtFraglimit", "Fraglimit:", 4},
+                            Expect{"txtCapLimit", "Capture Limit:", 3}, Expect{"txtMinPlayers", "Minplayers:", 3},
+                            Expect{"txtMaxClients", "Max Clients:", 3}, Expect{"txtSpecLimit", "Spectator Limit:", 3},
+                            Expect{"txtIP", "IP Address:", 16}, Expect{"txtVorgul", "Vorgul Freezes:", 0},
+                            Expect{"txtDMFlags", "DM Flags:", 0}, Expect{"txtHostName", "Host Name:", 0},
+                            Expect{"txtMaster", "Master:", 0}, Expect{"txtMap", "Initial map:", 0},
+                            Expect{"txtName(3)", "Name:", 0}, Expect{"cboTeams", "Maxteams:", 0}}) {
+        const OptionControl& c = optionControl(e.name);
+        EXPECT_EQ(displayCaption(c), e.caption) << e.name;
+        EXPECT_EQ(c.maxLength, e.maxLength) << e.name;
+        EXPECT_EQ(labelControl(c.label).tab, c.tab) << e.name;
+        EXPECT_EQ(labelControl(c.label).frame, c.frame) << e.name;
+    }
+}
+
+TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(gamePathIn("C:/Quake2"), "C:\\Quake2\\quake2.exe");
+#else
+    EXPECT_EQ(gamePathIn("/opt/Quake 2"), "/opt/Quake 2/quake2.exe");
+#endif
+}
