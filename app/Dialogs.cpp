@@ -1,0 +1,39 @@
+#include "Dialogs.h"
+
+#include <QFileDialog>
+
+namespace zorvix {
+namespace {
+
+class RealDialogs final : public Dialogs {
+public:
+    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+
+    QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& selected) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, selected, filter);
+    }
+};
+
+RealDialogs real;
+Dialogs* installed = &real;
+
+} // namespace
+
+Dialogs& Dialogs::current() { return *installed; }
+
+void Dialogs::install(Dialogs* dialogs) { installed = dialogs ? dialogs : &real; }
+
+void showError(QWidget* parent, const QString& title, const QString& text)
+{
+    Dialogs::current().message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+} // namespace zorvix

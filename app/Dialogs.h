@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace zorvix {
+
+// Every message box and file dialog of the program goes through here, so
+// that tests can answer them. The program itself uses QMessageBox and
+// QFileDialog.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box; returns the button pressed.
+    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton) = 0;
+
+    // A modal file-open dialog; the chosen file's full path, or empty on cancel.
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& selected) = 0;
+
+    static Dialogs& current();
+    static void install(Dialogs* dialogs); // nullptr restores the real ones
+};
+
+// The error report of the program: exclamation icon, one OK button.
+void showError(QWidget* parent, const QString& title, const QString& text);
+
+} // namespace zorvix
