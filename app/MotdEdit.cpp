@@ -1,0 +1,73 @@
+#include "MotdEdit.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace zorvix {
+
+MotdEdit::MotdEdit(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+qsizetype MotdEdit::fileLength(const QString& text)
+{
+    return text.size() + text.count(u'\n') + text.count(QChar::ParagraphSeparator);
+}
+
+QString MotdEdit::fitting(const QString& text) const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept = fileLength(toPlainText()) - fileLength(cursor.selection().toPlainText());
+    qsizetype room = maxLength_ - kept;
+    qsizetype n = 0;
+    while (n < text.size()) {
+        const qsizetype cost = text[n] == u'\n' ? 2 : 1;
+        if (cost > room)
+            break;
+        room -= cost;
+        ++n;
+    }
+    return text.left(n);
+}
+
+void MotdEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
+    const bool inserts = !typed.isEmpty() && (lineBreak || typed[0].isPrint());
+    if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && fitting(typed).isEmpty()) {
+        event->accept(); // full: the key is swallowed, as a full text box does
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MotdEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    insertPlainText(fitting(text));
+}
+
+void MotdEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty()) {
+        const QString fits = fitting(event->commitString());
+        if (fits.size() != event->commitString().size()) {
+            QInputMethodEvent trimmed(event->preeditString(), event->attributes());
+            trimmed.setCommitString(fits, event->replacementStart(), event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&trimmed);
+            return;
+        }
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+} // namespace zorvix

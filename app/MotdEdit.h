@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace zorvix {
+
+// The message-of-the-day box: typing and pasting stop at a maximum length in
+// which a line break counts as the two characters CR LF it becomes in the
+// file. Text set in code is kept whole, however long.
+class MotdEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MotdEdit(int maxLength, QWidget* parent = nullptr);
+
+    int maxLength() const { return maxLength_; }
+
+    // The length as the file counts it: a line break is two characters.
+    static qsizetype fileLength(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // How much of the text fits in place of the selection.
+    QString fitting(const QString& text) const;
+
+    const int maxLength_;
+};
+
+} // namespace zorvix

@@ -1,0 +1,220 @@
+// Building the main window's controls from the option tables, and showing
+// the option record on them.
+#include "frmMain.h"
+
+#include "MotdEdit.h"
+#include "TabStrip.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace zorvix {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+template <typename W>
+W* placed(W* widget, const char* name, const Twips& place)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(pixels(place));
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, const Twips& place)
+{
+    auto* b = placed(new QPushButton(caption, parent), name, place);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+void frmMain::buildMenus()
+{
+    QMenu* mnuZVX = menuBar()->addMenu("&Zorvix");
+    mnuZVX->setObjectName("mnuZVX");
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item(mnuZVX, "mnuZVXRestore", "&Restore Defaults", QKeySequence("Ctrl+R"), &frmMain::mnuZVXRestore_Click);
+    item(mnuZVX, "mnuZVXLaunch", "&Launch Zorvix", QKeySequence("Ctrl+L"), &frmMain::mnuZVXLaunch_Click);
+    mnuZVX->addSeparator()->setObjectName("mnuZVXSeperator");
+    item(mnuZVX, "mnuZVXExit", "E&xit", QKeySequence("Ctrl+X"), &frmMain::mnuZVXExit_Click);
+
+    QMenu* mnuHelp = menuBar()->addMenu("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    item(mnuHelp, "mnuHelpAbout", "&About", QKeySequence(), &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::buildTabs()
+{
+    QWidget* client = centralWidget();
+    tabStrip_ = placed(new TabStrip(client), "tabStrip", {120, 0, 4455, 5775});
+    for (const char* caption : {"&Game Settings", "&Maps", "&Server Settings", "&Output", "&INI Settings", "MOT&D"})
+        tabStrip_->addTab(caption);
+
+    lblThing_ = placed(new QLabel(tabStrip_->page(3)), "lblThing", {240, 780, 3975, 2535});
+    lblThing_->setWordWrap(true);
+    lblThing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QWidget* ini = tabStrip_->page(4);
+    connect(button(ini, "cmdFindCFG", "Find", {1680, 4560, 615, 255}), &QPushButton::clicked, this,
+            &frmMain::cmdFindCFG_Click);
+    lblConfig_ = placed(new QLabel(ini), "lblConfig", {480, 4920, 2655, 255});
+
+    QWidget* motd = tabStrip_->page(5);
+    txtMOTD_ = placed(new MotdEdit(256, motd), "txtMOTD", {120, 720, 4095, 4455});
+    txtMOTD_->installEventFilter(this);
+    cmdSave_ = button(motd, "cmdSave", "&Save Changes", {240, 5280, 3975, 375});
+    connect(cmdSave_, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
+
+    connect(button(client, "cmdRestore", "&Restore Defaults", {120, 5880, 2175, 375}), &QPushButton::clicked, this,
+            &frmMain::cmdRestore_Click);
+    connect(button(client, "cmdLaunch", "Launch ZVX", {2400, 5880, 2175, 375}), &QPushButton::clicked, this,
+            &frmMain::cmdLaunch_Click);
+}
+
+QWidget* frmMain::containerFor(int tab, Frame frame) const
+{
+    if (frame == Frame::None)
+        return tabStrip_->page(tab);
+    for (QWidget* f : frames_)
+        if (f->property("frame").toInt() == int(frame))
+            return f;
+    return nullptr;
+}
+
+void frmMain::buildLabelsAndFrames()
+{
+    for (const FrameControl& f : frameControls()) {
+        auto* box = placed(new QGroupBox(qs(f.caption), tabStrip_->page(f.tab)), f.name.data(), f.place);
+        box->setProperty("frame", int(f.frame));
+        frames_.push_back(box);
+    }
+    for (const LabelControl& l : labelControls()) {
+        auto* label = new QLabel(qs(l.caption), containerFor(l.tab, l.frame));
+        placed(label, qPrintable(QStringLiteral("Label1(%1)").arg(l.index)), l.place);
+        label->setToolTip(qs(l.tooltip));
+    }
+}
+
+void frmMain::buildOptionControls()
+{
+    optGType_ = new QButtonGroup(this);
+    optHUD_ = new QButtonGroup(this);
+
+    for (const OptionControl& c : optionControls()) {
+        QWidget* parent = containerFor(c.tab, c.frame);
+        const std::string name(c.name);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case ControlKind::GameTypeButton: {
+            auto* b = new QRadioButton(qs(c.caption), parent);
+            optGType_->addButton(b, c.index);
+            connect(b, &QRadioButton::clicked, this, [this, &c] {
+                rules_.clickGameType(c.index);
+                showOptions();
+            });
+            widget = b;
+            break;
+        }
+        case ControlKind::HudButton: {
+            auto* b = new QRadioButton(qs(c.caption), parent);
+            optHUD_->addButton(b, c.index);
+            connect(b, &QRadioButton::clicked, this, [this, &c] {
+                rules_.clickHud(c.index);
+                showOptions();
+            });
+            widget = b;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* b = new QCheckBox(qs(c.caption), parent);
+            connect(b, &QCheckBox::clicked, this, [this, &c] {
+                rules_.clickCheck(c.check(options_));
+                showOptions();
+            });
+            widget = b;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(parent);
+            if (c.maxLength > 0)
+                edit->setMaxLength(c.maxLength);
+            edit->installEventFilter(this);
+            connect(edit, &QLineEdit::textEdited, this, [this, &c](const QString& text) { c.text(options_).text = text; });
+            widget = edit;
+            break;
+        }
+        case ControlKind::TeamList: {
+            auto* list = new QComboBox(parent);
+            list->addItems({"2", "3", "4"});
+            connect(list, &QComboBox::activated, this,
+                    [this, &c, list](int index) { c.text(options_).text = list->itemText(index); });
+            widget = list;
+            break;
+        }
+        }
+        placed(widget, name.c_str(), c.place);
+        widget->setToolTip(qs(c.tooltip));
+        bound_.push_back({&c, widget});
+    }
+}
+
+void frmMain::showOptions()
+{
+    // Shown with signals blocked: only the user's own actions reach the rules.
+    for (const Bound& b : bound_) {
+        const OptionControl& c = *b.control;
+        const QSignalBlocker blocker(b.widget);
+        switch (c.kind) {
+        case ControlKind::GameTypeButton:
+            static_cast<QRadioButton*>(b.widget)->setChecked(options_.optGType.selected == c.index);
+            b.widget->setEnabled(options_.optGType.enabled[c.index]);
+            break;
+        case ControlKind::HudButton:
+            b.widget->setEnabled(options_.optHUD.enabled[c.index]);
+            break;
+        case ControlKind::CheckBox:
+            static_cast<QCheckBox*>(b.widget)->setChecked(c.check(options_).checked);
+            b.widget->setEnabled(c.check(options_).enabled);
+            break;
+        case ControlKind::TextBox: {
+            auto* edit = static_cast<QLineEdit*>(b.widget);
+            if (edit->text() != c.text(options_).text)
+                edit->setText(c.text(options_).text);
+            edit->setEnabled(c.text(options_).enabled);
+            break;
+        }
+        case ControlKind::TeamList: {
+            auto* list = static_cast<QComboBox*>(b.widget);
+            list->setCurrentIndex(list->findText(c.text(options_).text));
+            list->setEnabled(c.text(options_).enabled);
+            break;
+        }
+        }
+    }
+    // An exclusive group cannot show "none selected" unless briefly released.
+    const QSignalBlocker blocker(optHUD_);
+    optHUD_->setExclusive(false);
+    for (QAbstractButton* b : optHUD_->buttons())
+        b->setChecked(options_.optHUD.selected == optHUD_->id(b));
+    optHUD_->setExclusive(true);
+}
+
+} // namespace zorvix

@@ -1,0 +1,77 @@
+// What the main window's commands do.
+#include "frmMain.h"
+
+#include "CommandLine.h"
+#include "Dialogs.h"
+#include "GameStart.h"
+#include "Motd.h"
+#include "MotdEdit.h"
+#include "TabStrip.h"
+#if __has_include("frmAbout.h")
+#include "frmAbout.h"
+#define HAVE_ABOUT 1
+#endif
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zorvix {
+namespace {
+
+constexpr int outputTab = 3;
+
+} // namespace
+
+void frmMain::cmdLaunch_Click()
+{
+    const CommandLineResult result = BuildCommandLine(options_, GamePath);
+    tabStrip_->setCurrentIndex(outputTab);
+    if (std::holds_alternative<MapMissing>(result)) {
+        showError(this, "Error Launching Quake 2", "You must specify a map to run.");
+        return;
+    }
+    const QString& commandLine = std::get<QString>(result);
+    lblThing_->setText(commandLine);
+    if (!startGame(gameCommand(GamePath, commandLine)))
+        showError(this, "Error", "Error launching Quake2");
+}
+
+void frmMain::cmdFindCFG_Click()
+{
+    const QString chosen =
+        Dialogs::current().openFile(this, "Locate Quake2.exe", "Configuration Files (*.cfg)", cdgOpenFileName_);
+    if (!chosen.isEmpty())
+        cdgOpenFileName_ = chosen;
+    lblConfig_->setText(cdgOpenFileName_);
+}
+
+void frmMain::ReadMOTD()
+{
+    const MotdLoad load = loadMotd(applicationFolder_);
+    QString text = load.text;
+    txtMOTD_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    cmdSave_->setEnabled(load.saveEnabled);
+    if (load.message != MotdMessage::None) {
+        // The window is not shown yet; the report stands alone.
+        const MessageText m = motdMessageText(load.message);
+        showError(nullptr, m.title, m.text);
+    }
+}
+
+void frmMain::cmdSave_Click()
+{
+    const MotdSave save = saveMotd(applicationFolder_, txtMOTD_->toPlainText());
+    if (!save.saved) {
+        const MessageText m = motdSaveFailureText(save);
+        showError(this, m.title, m.text);
+    }
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+#ifdef HAVE_ABOUT
+    frmAbout::showAbout();
+#endif
+}
+
+} // namespace zorvix

@@ -1,0 +1,240 @@
+#include "MainWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+using namespace zorvix;
+
+namespace {
+
+QPlainTextEdit* motdBox(QWidget* window) { return window->findChild<QPlainTextEdit*>("txtMOTD"); }
+
+} // namespace
+
+TEST_F(MainWindowTest, RestoreDefaultsPutsEverythingBackWithoutAQuestion)
+{
+    const QString cfg = folder + "/server.cfg";
+    QTest::keyClicks(control("txtFraglimit"), "30");
+    click("chkTeamplay");
+    click("cmdLaunch");
+    ASSERT_FALSE(control<QLabel>("lblThing")->text().isEmpty());
+    showTab(4);
+    dialogs.fileAnswers = {cfg};
+    click("cmdFindCFG");
+    ASSERT_EQ(control<QLabel>("lblConfig")->text(), cfg);
+    showTab(5);
+    QTest::keyClicks(motdBox(window), "unsaved");
+    window->move(window->pos() + QPoint(40, 30));
+    window->resize(window->size() + QSize(50, 20));
+    const QSize designSize = window->size() - QSize(50, 20);
+    QPointer<frmMain> old = window;
+
+    QTest::keyClick(motdBox(window), Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    window = frmMain::current();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    EXPECT_TRUE(dialogs.messages.empty()); // no question
+    LaunchOptions defaults;
+    Interlocks(defaults).startUp();
+    EXPECT_EQ(window->options(), defaults);
+    EXPECT_FALSE(control<QAbstractButton>("chkTeamplay")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("txtFraglimit")->text(), "");
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>("lblThing")->text(), "");
+    EXPECT_EQ(control<QLabel>("lblConfig")->text(), "");
+    EXPECT_EQ(motdBox(window)->toPlainText(), "Welcome to Zorvix\nHave fun");
+    EXPECT_EQ(window->size(), designSize);
+    EXPECT_EQ(window->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+
+    // The picker has forgotten the file: cancelling leaves the label empty.
+    showTab(4);
+    click("cmdFindCFG");
+    ASSERT_EQ(dialogs.files.size(), 2u);
+    EXPECT_EQ(dialogs.files[1].selected, "");
+    EXPECT_EQ(control<QLabel>("lblConfig")->text(), "");
+}
+
+TEST_F(MainWindowTest, TheRestoreButtonDoesWhatCtrlRDoes)
+{
+    click("chkFreeze");
+    click("cmdRestore");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = frmMain::current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->options().chkFreeze.checked);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, CtrlXInATextBoxAsksAndNoKeepsEverything)
+{
+    showTab(1);
+    QLineEdit* map = control<QLineEdit>("txtMap");
+    QTest::keyClicks(map, "base1");
+    map->selectAll();
+    dialogs.answers = {QMessageBox::No};
+    QTest::keyClick(map, Qt::Key_X, Qt::ControlModifier);
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const AskedMessage& asked = dialogs.messages[0];
+    EXPECT_EQ(asked.text, "Are you sure you want to exit?");
+    EXPECT_EQ(asked.title, "Zorvix Launch");
+    EXPECT_EQ(asked.icon, QMessageBox::Question);
+    EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(asked.defaultButton, QMessageBox::Yes);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(map->text(), "base1"); // not cut
+    EXPECT_EQ(window->options().txtMap.text, "base1");
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 1);
+
+    dialogs.answers = {QMessageBox::Yes};
+    QTest::keyClick(map, Qt::Key_X, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+TEST_F(MainWindowTest, CtrlXInTheMessageBoxEditorRunsExitToo)
+{
+    showTab(5);
+    QPlainTextEdit* box = motdBox(window);
+    box->selectAll();
+    dialogs.answers = {QMessageBox::No};
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(box->toPlainText(), "Welcome to Zorvix\nHave fun");
+}
+
+TEST_F(MainWindowTest, TheConfigPickerShowsTheLastChosenFile)
+{
+    showTab(4);
+    click("cmdFindCFG");
+    EXPECT_EQ(control<QLabel>("lblConfig")->text(), "");
+    dialogs.fileAnswers = {folder + "/a.cfg", QString()};
+    click("cmdFindCFG");
+    EXPECT_EQ(control<QLabel>("lblConfig")->text(), folder + "/a.cfg");
+    click("cmdFindCFG"); // cancelled
+    EXPECT_EQ(control<QLabel>("lblConfig")->text(), folder + "/a.cfg");
+
+    ASSERT_EQ(dialogs.files.size(), 3u);
+    EXPECT_EQ(dialogs.files[0].title, "Locate Quake2.exe");
+    EXPECT_EQ(dialogs.files[0].filter, "Configuration Files (*.cfg)");
+    EXPECT_EQ(dialogs.files[2].selected, folder + "/a.cfg");
+}
+
+TEST_F(MainWindowTest, TheMessageOfTheDayBoxStopsAt256WithLineBreaksCountingTwo)
+{
+    showTab(5);
+    QPlainTextEdit* box = motdBox(window);
+    box->clear();
+    QTest::keyClicks(box, QString(255, u'a'));
+    QTest::keyClick(box, Qt::Key_Return); // 257 in the file: refused
+    EXPECT_EQ(box->toPlainText(), QString(255, u'a'));
+    QTest::keyClick(box, Qt::Key_B);
+    QTest::keyClick(box, Qt::Key_C);
+    EXPECT_EQ(box->toPlainText(), QString(255, u'a') + "b");
+
+    box->clear();
+    QTest::keyClicks(box, QString(254, u'a'));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_D);
+    EXPECT_EQ(box->toPlainText(), QString(254, u'a') + "\n");
+}
+
+TEST_F(MainWindowTest, AltAndTheAccessLetterMakeATabCurrent)
+{
+    QLineEdit* limit = control<QLineEdit>("txtTimelimit");
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 5);
+}
+
+TEST_F(MainWindowTest, OneAboutWindowThatOutlivesTheMainWindow)
+{
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    window->mnuHelpAbout_Click();
+    window->mnuHelpAbout_Click();
+    QList<QWidget*> abouts;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("zorvix::frmAbout") && w->isVisible())
+            abouts << w;
+    ASSERT_EQ(abouts.size(), 1);
+    QPointer<QWidget> about = abouts[0];
+
+    dialogs.answers = {QMessageBox::Yes};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(lastClosed.count(), 0);
+    ASSERT_FALSE(about.isNull());
+    EXPECT_TRUE(about->isVisible());
+
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(lastClosed.count(), 1);
+}
+
+class MissingMotd : public MainWindowTest {
+protected:
+    MissingMotd() { motd = QByteArray(); }
+};
+
+TEST_F(MissingMotd, IsReportedBeforeTheWindowShowsAndAgainOnRestore)
+{
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "ERROR:  No File Found");
+    EXPECT_EQ(dialogs.messages[0].text, "You have no motd.txt file to read from!");
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
+    EXPECT_FALSE(dialogs.messages[0].windowVisible);
+    EXPECT_FALSE(control("cmdSave")->isEnabled());
+
+    click("cmdRestore");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, "ERROR:  No File Found");
+    EXPECT_FALSE(dialogs.messages[1].windowVisible);
+}
+
+TEST_F(MainWindowTest, SaveChangesWritesTheBoxToTheFile)
+{
+    showTab(5);
+    QPlainTextEdit* box = motdBox(window);
+    box->selectAll();
+    QTest::keyClicks(box, "Line one");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "Line two");
+    click("cmdSave");
+    QFile file(folder + "/zorvix/motd.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Line one\r\nLine two\r\n"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(control("cmdSave")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsTheBox)
+{
+    showTab(5);
+    QPlainTextEdit* box = motdBox(window);
+    QTest::keyClicks(box, "!");
+    const QString typed = box->toPlainText();
+    // A folder where the file should be cannot be replaced by a file.
+    ASSERT_TRUE(QFile::remove(folder + "/zorvix/motd.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder + "/zorvix/motd.txt"));
+    click("cmdSave");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("motd.txt"));
+    EXPECT_EQ(box->toPlainText(), typed);
+    EXPECT_TRUE(control("cmdSave")->isEnabled());
+}

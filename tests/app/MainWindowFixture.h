@@ -1,0 +1,99 @@
+#pragma once
+
+// A Quake II folder with the stand-in game and a message of the day, and the
+// main window loaded from it.
+#include "FakeDialogs.h"
+#include "QtPrinters.h"
+#include "TabStrip.h"
+#include "frmMain.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        folder = root.path() + "/Quake 2";
+        ASSERT_TRUE(QDir().mkpath(folder + "/zorvix"));
+        if (withGame)
+            ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
+        if (!motd.isNull())
+            writeFile(folder + "/zorvix/motd.txt", motd);
+        qunsetenv("ZORVIX_STANDIN_LOG");
+        open();
+    }
+
+    void TearDown() override
+    {
+        dialogs.answers.assign(8, QMessageBox::Yes);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        delete frmMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void open()
+    {
+        zorvix::showMainWindow(folder);
+        window = zorvix::frmMain::current();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    static zorvix::frmMain* frmMainWindow() { return zorvix::frmMain::current(); }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    template <typename W = QWidget>
+    W* control(const char* name) const
+    {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void click(const char* name)
+    {
+        QWidget* w = control(name);
+        ASSERT_TRUE(w->isVisible()) << name << " is not on the current tab";
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+
+    void showTab(int index) { window->tabStrip()->setCurrentIndex(index); }
+
+    // What the stand-in game recorded, once it has, or empty after a while.
+    QStringList gameArguments(int waitMs = 20000)
+    {
+        QFile log(folder + "/quake2-args.txt");
+        const QDeadlineTimer deadline(waitMs);
+        while (!log.exists() && !deadline.hasExpired())
+            QTest::qWait(20);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+        lines.removeLast();
+        return lines;
+    }
+
+    bool withGame = true;
+    QByteArray motd = "Welcome to Zorvix\r\nHave fun\r\n";
+    FakeDialogs dialogs;
+    QTemporaryDir root;
+    QString folder;
+    QPointer<zorvix::frmMain> window;
+};
