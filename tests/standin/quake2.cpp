@@ -1,7 +1,10 @@
 // A stand-in for the Quake II program, for tests and the demo. It writes the
 // arguments it was started with, one a line, to the file named by
 // ZORVIX_STANDIN_LOG or else to quake2-args.txt beside itself, prints them,
-// and exits.
+// and exits. With ZORVIX_STANDIN_STARTS set, it first appends the moment it
+// started (CLOCK_REALTIME, in nanoseconds) to the file so named, one line a
+// start: how tests count starts and the benchmark times a launch.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,12 @@ namespace fs = std::filesystem;
 
 int main(int argc, char* argv[])
 {
+    if (const char* starts = std::getenv("ZORVIX_STANDIN_STARTS"); starts && *starts) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::ofstream(starts, std::ios::app)
+            << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
+    }
+
     const char* named = std::getenv("ZORVIX_STANDIN_LOG");
     const fs::path log = named && *named ? fs::path(named) : fs::path(argv[0]).parent_path() / "quake2-args.txt";
 

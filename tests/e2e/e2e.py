@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios: the installed launcher in a Quake II folder of its
+own, with the stand-in game as quake2.exe, in a private X display, driven
+with real key presses and clicks at the controls' places.
+
+    e2e.py --scenario NAME --build DIR --places TOOL --standin FILE
+           --demo-motd FILE --master HOST --work DIR
+
+Each scenario ends every process it started. On a failure it prints what
+was expected and what happened, and keeps a screenshot in its work folder."""
+
+import argparse
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, kill_processes_under, \
+    wait_until  # noqa: E402
+
+MAIN_TITLE = "Zorvix Launch v0.1a"
+SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
+SPLASH_TIMER = 5.0        # seconds from its load to the hand-over by itself
+LAUNCHER = "zorvix-launch"
+CRLF = b"\r\n"
+
+
+class Scenario:
+    """One run of the installed program in a fresh Quake II folder."""
+
+    def __init__(self, name, opts):
+        self.name = name
+        self.opts = opts
+        self.dir = os.path.join(opts.work, name)
+        shutil.rmtree(self.dir, ignore_errors=True)
+        os.makedirs(self.dir)
+        self.quake = os.path.join(self.dir, "quake2")
+        self.places = Places.from_helper(opts.places)
+        self.display = None
+        self.program = None
+        self.started_at = None
+        self.main = None
+
+    # -- the Quake II folder --------------------------------------------------
+
+    def install(self):
+        result = subprocess.run([self.opts.cmake, "--install", self.opts.build, "--prefix", self.quake],
+                                capture_output=True, text=True, timeout=120)
+        if result.returncode != 0:
+            raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
+
+    def lay_out(self, motd=True, game=True):
+        """The installed launcher, the stand-in as quake2.exe and the sample
+        message of the day: the folder a player has."""
+        self.install()
+        if game:
+            shutil.copy(self.opts.standin, os.path.join(self.quake, "quake2.exe"))
+        os.makedirs(os.path.join(self.quake, "zorvix"))
+        if motd:
+            shutil.copy(self.opts.demo_motd, self.motd_path())
+
+    def motd_path(self):
+        return os.path.join(self.quake, "zorvix", "motd.txt")
+
+    def game_record(self):
+        return os.path.join(self.quake, "quake2-args.txt")
+
+    def game_starts(self):
+        try:
+            with open(os.path.join(self.dir, "game-starts.txt")) as f:
+                return len(f.read().split())
+        except FileNotFoundError:
+            return 0
+
+    # -- the program ----------------------------------------------------------
+
+    def start(self):
+        self.display = Display(self.dir).__enter__()
+        # Started from another folder: the launcher must find its files beside
+        # itself, not in the current folder.
+        elsewhere = os.path.join(self.dir, "elsewhere")
+        os.makedirs(elsewhere, exist_ok=True)
+        self.display.x("mousemove", 0, 0)
+        self.started_at = time.monotonic()
+        self.program = Program(self.display, [os.path.join(self.quake, LAUNCHER)], elsewhere, self.dir,
+                               env={"ZORVIX_STANDIN_STARTS": os.path.join(self.dir, "game-starts.txt")})
+
+    def finish(self):
+        if self.program:
+            self.program.stop()
+        kill_processes_under(self.quake)
+        if self.display:
+            self.display.__exit__(None, None, None)
+
+    def expect_running(self, when):
+        if not self.program.running():
+            raise Failure(f"expected the launcher to be running {when}; it ended with status "
+                          f"{self.program.process.returncode}\n{self.program.errors()}")
+
+    def splash(self):
+        """The splash window: the first window the program shows."""
+        found = wait_until(lambda: self.display.windows(pid=self.program.pid), 20)
+        self.expect_running("while its splash is shown")
+        if not found:
+            raise Failure("expected the splash window within 20 s of the start; nothing was shown")
+        if len(found) != 1:
+            raise Failure(f"expected the splash alone at start-up; shown: {self.display.shown_names()}")
+        splash = found[0]
+        x, y, width, height = self.display.geometry(splash)
+        if (width, height) != SPLASH_SIZE:
+            raise Failure(f"expected the splash to be {SPLASH_SIZE[0]} x {SPLASH_SIZE[1]} pixels "
+                          f"(7380 x 3855 twips); it is {width} x {height}")
+        centred = ((SCREEN_WIDTH - width) // 2, (SCREEN_HEIGHT - height) // 2)
+        if abs(x - centred[0]) > 1 or abs(y - centred[1]) > 1:
+            raise Failure(f"expected the splash centred at {centred}; it is at {(x, y)}")
+        self.display.focus(splash)
+        return splash
+
+    def hand_over(self):
+        """A character key on the splash; returns the main window."""
+        splash = self.splash()
+        self.display.key("space")
+        self.display.wait_until_gone(splash, "the splash after a key press")
+        return self.main_window()
+
+    def main_window(self):
+        main = self.display.wait_for_window(MAIN_TITLE, "the main window", timeout=20)
+        self.main = main
+        x, y, width, height = self.display.geometry(main)
+        if width != self.places.client_width or height < self.places.client_height:
+            raise Failure(f"expected the main window's client area to be {self.places.client_width} x "
+                          f"{self.places.client_height} pixels (4635 x 6315 twips) below its menu bar; "
+                          f"the window is {width} x {height}")
+        self.display.focus(main)
+        return main
+
+    def origin(self):
+        """The top-left corner of the main window's client area: under the
+        menu bar, which takes what the window has above the design height."""
+        x, y, width, height = self.display.geometry(self.main)
+        return x, y + height - self.places.client_height
+
+    # -- a person's actions on the main window -------------------------------
+
+    def click(self, name, at=None):
+        control = self.places.control(name)
+        if at is None:
+            at = "box" if control["kind"] in ("check", "option") else "centre"
+        self.display.click(*self.places.point(self.origin(), control, at))
+
+    def click_tab(self, index):
+        self.display.click(*self.places.point(self.origin(), self.places.tab(index)))
+
+    def type_into(self, name, text):
+        """Clicks into a text box, selects what it holds and types over it."""
+        self.click(name)
+        self.display.key("ctrl+a")
+        self.display.type(text)
+
+    def launch_record(self, what, timeout=15):
+        """The arguments the stand-in game was started with."""
+        path = self.game_record()
+        if not wait_until(lambda: os.path.exists(path), timeout):
+            raise Failure(f"expected {what} to start quake2.exe within {timeout} s; it did not start "
+                          f"(no {path}); shown: {self.display.shown_names()}")
+        with open(path) as f:
+            return f.read().splitlines()
+
+    def expect_arguments(self, what, expected):
+        actual = self.launch_record(what)
+        if actual != expected:
+            raise Failure(f"{what}: expected quake2.exe to get the arguments\n  {expected}\nit got\n  {actual}")
+
+    def screenshot(self, label):
+        return self.display.screenshot(os.path.join(self.dir, f"{label}.png"))
+
+
+# -- the scenarios -------------------------------------------------------------
+
+def install_puts_only_the_launcher(s):
+    """cmake --install puts the launcher straight into the Quake II folder and
+    nothing else."""
+    s.install()
+    found = sorted(os.path.relpath(os.path.join(root, f), s.quake)
+                   for root, dirs, files in os.walk(s.quake) for f in files + [d for d in dirs])
+    if found != [LAUNCHER]:
+        raise Failure(f"expected the install to hold only {[LAUNCHER]}; it holds {found}")
+    mode = os.stat(os.path.join(s.quake, LAUNCHER)).st_mode
+    if not mode & stat.S_IXUSR:
+        raise Failure(f"expected {LAUNCHER} to be executable; its mode is {oct(mode)}")
+
+
+def splash_hands_over_on_a_key(s):
+    s.lay_out()
+    s.start()
+    splash = s.splash()
+    s.display.key("shift", "ctrl", "Right", "Down")
+    time.sleep(0.5)
+    if time.monotonic() - s.started_at < SPLASH_TIMER:
+        if not s.display.is_shown(splash) or s.display.windows("^" + MAIN_TITLE.replace(".", "\\.") + "$"):
+            raise Failure("expected Shift, Ctrl and the arrow keys to leave the splash open; "
+                          f"shown after them: {s.display.shown_names()}")
+    s.display.key("z")
+    s.display.wait_until_gone(splash, "the splash after the key z")
+    s.main_window()
+    if time.monotonic() - s.started_at >= SPLASH_TIMER:
+        raise Failure("expected the key to hand over at once; the main window came only when the splash's "
+                      "own five seconds were up, so the key may have done nothing")
+    if len(s.display.windows(pid=s.program.pid)) != 1:
+        raise Failure(f"expected the main window alone after the hand-over; shown: {s.display.shown_names()}")
+    x, y, width, height = s.display.geometry(s.main)
+    centred = ((SCREEN_WIDTH - width) // 2, (SCREEN_HEIGHT - height) // 2)
+    if abs(x - centred[0]) > 1 or abs(y - centred[1]) > 1:
+        raise Failure(f"expected the main window centred at {centred}; it is at {(x, y)}")
+
+
+def splash_hands_over_by_itself(s):
+    s.lay_out()
+    s.start()
+    splash = s.splash()
+    s.display.wait_until_gone(splash, "the splash without any input", timeout=20)
+    waited = time.monotonic() - s.started_at
+    if waited < SPLASH_TIMER - 0.5:
+        raise Failure(f"expected the splash to stay five seconds without input; it closed after {waited:.1f} s")
+    s.main_window()
+
+
+def options_by_clicks_and_ctrl_l(s):
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.click("optGType(0)")   # Capture The Flag, which enables the capture limit
+    s.click("chkSudden")
+    s.type_into("txtCapLimit", "7")
+    s.type_into("txtTimelimit", "20")
+    s.click_tab(1)           # &Maps
+    s.type_into("txtMap", "q2dm1")
+    s.display.key("ctrl+l")
+    s.expect_arguments("Ctrl+L after Capture The Flag, Sudden Death, capture limit 7, time limit 20, map q2dm1",
+                       ["+set", "game", "zorvix", "+set", "timelimit", "20", "+set", "deathmatch", "1",
+                        "+set", "ctf", "1", "+set", "capturelimit", "7", "+set", "sudden", "1",
+                        "+map", "q2dm1"])
+    s.expect_running("after a launch: it stays open")
+
+
+def teamplay_by_the_launch_button(s):
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.click("chkTeamplay")    # enables the team count
+    s.click("chkDeath")       # disabled by Teamplay: stays checked
+    s.click("cboTeams")
+    s.display.key("Down", "Down", "Return")
+    s.click("cmdLaunch")
+    s.expect_arguments("the Launch ZVX button after Teamplay with 3 teams picked",
+                       ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "teamplay", "1",
+                        "+set", "maxteams", "3"])
+
+
+def dedicated_server_needs_a_map(s):
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.click_tab(2)            # &Server Settings
+    s.click("chkDedicated")
+    s.display.key("ctrl+l")
+    box = s.display.wait_for_window("Error Launching Quake 2", "the message that a map is needed")
+    s.screenshot("map-needed")
+    s.display.focus(box)
+    s.display.key("Return")
+    s.display.wait_until_gone(box, "the map message after Return")
+    time.sleep(1.0)
+    if os.path.exists(s.game_record()) or s.game_starts():
+        raise Failure("expected a dedicated server without a map to start nothing; quake2.exe was started")
+    if not s.display.is_shown(s.main):
+        raise Failure("expected the main window to stay after the map message; it is gone")
+    s.display.focus(s.main)
+    s.click_tab(1)
+    s.type_into("txtMap", "base1")
+    s.display.key("ctrl+l")
+    # The host name reaches the game as it stands, one argument a word.
+    s.expect_arguments("Ctrl+L for a dedicated server with the map base1",
+                       ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "dedicated", "1",
+                        "+hostname", "Zorvix", "Server", "+set", "maxclients", "8", "+set", "dmflags", "0",
+                        "+setmaster", *s.opts.master.split(), "+map", "base1"])
+    if s.game_starts() != 1:
+        raise Failure(f"expected one start of quake2.exe in all; it was started {s.game_starts()} times")
+
+
+def missing_game_is_reported(s):
+    s.lay_out(game=False)
+    s.start()
+    s.hand_over()
+    s.display.key("ctrl+l")
+    box = s.display.wait_for_window("Error", "the message that quake2.exe could not be started")
+    s.display.focus(box)
+    s.display.key("Return")
+    s.display.wait_until_gone(box, "the start failure message after Return")
+    s.expect_running("after a failed start")
+
+
+def motd_edit_and_save(s):
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.click_tab(5)            # MOT&D
+    s.click("txtMOTD")
+    s.display.key("ctrl+a", "Delete")
+    s.display.type("Welcome to Zorvix")
+    s.display.key("Return")
+    s.display.type("No camping, frag well")
+    s.click("cmdSave")
+    expected = b"Welcome to Zorvix" + CRLF + b"No camping, frag well" + CRLF
+
+    def saved():
+        with open(s.motd_path(), "rb") as f:
+            return f.read() == expected
+    if not wait_until(saved, 10):
+        with open(s.motd_path(), "rb") as f:
+            actual = f.read()
+        raise Failure(f"expected Save Changes to leave exactly {expected!r} in motd.txt; it holds {actual!r}")
+
+
+def exit_asks_and_yes_ends(s):
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.display.key("ctrl+x")
+    question = s.display.wait_for_window("Zorvix Launch", "the exit question")
+    s.display.focus(question)
+    s.display.key("Escape")   # No
+    s.display.wait_until_gone(question, "the exit question after Escape")
+    time.sleep(0.5)
+    s.expect_running("after No to the exit question")
+    if not s.display.is_shown(s.main):
+        raise Failure("expected the main window to stay after No; it is gone")
+    s.display.focus(s.main)
+    s.display.key("ctrl+x")
+    question = s.display.wait_for_window("Zorvix Launch", "the exit question, asked again")
+    s.display.focus(question)
+    s.display.key("Return")   # Yes, the default
+    status = s.program.wait(15)
+    if status is None:
+        raise Failure(f"expected Return (Yes) to end the program; it is still running, "
+                      f"shown: {s.display.shown_names()}")
+    if status != 0:
+        raise Failure(f"expected the program to end with status 0; it ended with {status}\n{s.program.errors()}")
+
+
+def missing_motd_is_reported_first(s):
+    s.lay_out(motd=False)
+    s.start()
+    splash = s.splash()
+    s.display.key("space")
+    box = s.display.wait_for_window("ERROR:  No File Found", "the missing message-of-the-day report")
+    others = [w for w in s.display.windows(pid=s.program.pid) if w != box]
+    if others:
+        raise Failure("expected the report to stand alone, before the main window is shown; also shown: "
+                      f"{[s.display.window_name(w) for w in others]}")
+    if s.display.is_shown(splash):
+        raise Failure("expected the splash to be closed when the report comes")
+    s.screenshot("no-motd")
+    s.display.focus(box)
+    s.display.key("Return")
+    s.display.wait_until_gone(box, "the report after Return")
+    s.main_window()
+    # Save is disabled: typing and clicking it writes no file.
+    s.click_tab(5)
+    s.click("txtMOTD")
+    s.display.type("hello")
+    s.click("cmdSave")
+    time.sleep(1.0)
+    if os.path.exists(s.motd_path()):
+        raise Failure("expected Save Changes to be disabled without a readable motd.txt; it wrote the file")
+    s.expect_running("after the report")
+
+
+SCENARIOS = {
+    "install": install_puts_only_the_launcher,
+    "splash-key": splash_hands_over_on_a_key,
+    "splash-timer": splash_hands_over_by_itself,
+    "launch-options": options_by_clicks_and_ctrl_l,
+    "launch-button": teamplay_by_the_launch_button,
+    "dedicated-map": dedicated_server_needs_a_map,
+    "game-missing": missing_game_is_reported,
+    "motd-save": motd_edit_and_save,
+    "exit": exit_asks_and_yes_ends,
+    "motd-missing": missing_motd_is_reported_first,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
+    for name in ("build", "places", "standin", "demo-motd", "master", "work"):
+        parser.add_argument("--" + name, required=True)
+    parser.add_argument("--cmake", default="cmake")
+    opts = parser.parse_args()
+
+    s = Scenario(opts.scenario, opts)
+    try:
+        SCENARIOS[opts.scenario](s)
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED {opts.scenario}: {failure}")
+        if s.display:
+            try:
+                print("screenshot kept:", s.screenshot("failure"))
+            except Failure as e:
+                print(e)
+        if s.program:
+            errors = s.program.errors()
+            if errors:
+                print("the launcher's error output:\n" + errors)
+        return 1
+    finally:
+        s.finish()
+    print(f"passed {opts.scenario}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
