@@ -37,6 +37,7 @@ class Display:
         self.process = None
         self.name = None
         self.runtime_dir = None
+        self._root = None
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -105,12 +106,20 @@ class Display:
     def windows(self, name=None, pid=None):
         """Ids of the shown windows whose name matches the regular
         expression (anchor it to match whole names), or of the process."""
-        args = ["search", "--onlyvisible"]
+        args = ["search", "--onlyvisible", "--all"]
         if pid is not None:
             args += ["--pid", pid]
-        args += ["--name", name if name is not None else ""]
+        if name is not None or pid is None:
+            args += ["--name", name or ""]
         out = self.x(*args, check=False)
-        return [int(line) for line in out.split()]
+        return [int(line) for line in out.split() if int(line) != self.root()]
+
+    def root(self):
+        if self._root is None:
+            out = subprocess.run([_need("xwininfo"), "-root", "-int"], env=self.env(), capture_output=True,
+                                 text=True, timeout=10).stdout
+            self._root = int(out.split("Window id:")[1].split()[0])
+        return self._root
 
     def window_name(self, window):
         return self.x("getwindowname", window, check=False).rstrip("\n")
