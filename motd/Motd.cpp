@@ -25,7 +25,7 @@ MessageText motdMessageText(MotdMessage message)
 
 MessageText motdSaveFailureText(const MotdSave& save)
 {
-    QString reason = save.error.isEmpty() ? QStringLiteral("the reason is unknown") : save.error;
+    QString reason = save.error.isEmpty() ? QStringLiteral("The reason is unknown") : save.error;
     if (!reason.endsWith(u'.'))
         reason += u'.';
     // The save is atomic, so the user can be told nothing on disk was harmed.

@@ -2,6 +2,7 @@
 #include "Motd.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -28,15 +29,15 @@ MotdSave saveMotd(const QString& applicationFolder, const QString& text)
     const QFileInfo folder(QFileInfo(path).absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.filePath());
     if (!folder.exists())
-        return failed(QStringLiteral("the folder %1 does not exist").arg(folderName));
+        return failed(QStringLiteral("The folder %1 does not exist").arg(folderName));
     if (!folder.isDir())
         return failed(QStringLiteral("%1 is not a folder").arg(folderName));
 
     const EightBit bytes = toEightBit(fileLines(text));
     if (bytes.unstorable) {
         if (bytes.unstorable->isEmpty())
-            return failed(QStringLiteral("the text holds characters the file cannot store"));
-        return failed(QStringLiteral("the file cannot store the character \u201C%1\u201D").arg(*bytes.unstorable));
+            return failed(QStringLiteral("The text holds characters the file cannot store"));
+        return failed(QStringLiteral("The file cannot store the character \u201C%1\u201D").arg(*bytes.unstorable));
     }
 
     // Written beside the old file and put in its place only when complete:
@@ -45,8 +46,14 @@ MotdSave saveMotd(const QString& applicationFolder, const QString& text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    if (file.write(bytes.bytes) != bytes.bytes.size()) {
-        const QString reason = file.errorString();
+    // The flush is checked here because commit() only looks at errors of
+    // write(): a flush that fails inside it, under a file size limit for
+    // one, would still put the short file in place.
+    if (file.write(bytes.bytes) != bytes.bytes.size() || !file.flush()) {
+        // A short write leaves Qt without the system's reason.
+        QString reason = file.errorString();
+        if (reason.isEmpty() || reason == QFile().errorString())
+            reason = QStringLiteral("Not all of it could be written; the disk may be full");
         file.cancelWriting();
         return failed(reason);
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+
+// Some failures cannot be staged inside the test process: a file size limit
+// would hit the test's own files, and permission bits do not stop root, as
+// whom the tests often run. A forked child takes them on instead.
+
+struct ChildRun {
+    bool prepared = false; // the child could take on its restrictions
+    bool finished = false; // and ran the body to its end without a crash
+    QByteArray output;     // what the body returned
+};
+
+ChildRun inChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body);
+
+// Restrictions for `prepare`.
+// As root, becomes the unprivileged user so that permission bits apply;
+// anyone else already is one.
+bool becomeUnprivileged();
+// Writes past `bytes` fail with an error instead of ending the process.
+bool limitFileSize(long bytes);

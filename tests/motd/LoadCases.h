@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Motd.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Files of the message of the day and what the editor makes of them.
+
+enum class Zorvix { Missing, WithoutFile, WithFile };
+
+struct LoadCase {
+    const char* name;
+    Zorvix folder;
+    QByteArray file; // the bytes of motd.txt, with Zorvix::WithFile
+    zorvix::MotdLoad expected;
+};
+
+inline void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+// A case's name as a test's name.
+std::string testName(const char* name);
+
+// "Line 1" to "Line n", each closed by `lineEnd` (the last one only if
+// `closeLast`), as the file holds them and as the box shows them.
+QByteArray numberedLines(int n, const char* lineEnd = "\r\n", bool closeLast = true);
+QString numberedText(int n);
+
+const std::vector<LoadCase>& loadCases();
