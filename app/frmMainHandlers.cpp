@@ -7,10 +7,7 @@
 #include "Motd.h"
 #include "MotdEdit.h"
 #include "TabStrip.h"
-#if __has_include("frmAbout.h")
 #include "frmAbout.h"
-#define HAVE_ABOUT 1
-#endif
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,11 +64,6 @@ void frmMain::cmdSave_Click()
     }
 }
 
-void frmMain::mnuHelpAbout_Click()
-{
-#ifdef HAVE_ABOUT
-    frmAbout::showAbout();
-#endif
-}
+void frmMain::mnuHelpAbout_Click() { frmAbout::showAbout(); }
 
 } // namespace zorvix

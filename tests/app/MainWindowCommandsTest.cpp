@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
+#include <QTimer>
 
 using namespace zorvix;
 
@@ -162,7 +162,6 @@ TEST_F(MainWindowTest, AltAndTheAccessLetterMakeATabCurrent)
 
 TEST_F(MainWindowTest, OneAboutWindowThatOutlivesTheMainWindow)
 {
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     window->mnuHelpAbout_Click();
     window->mnuHelpAbout_Click();
     QList<QWidget*> abouts;
@@ -172,18 +171,30 @@ TEST_F(MainWindowTest, OneAboutWindowThatOutlivesTheMainWindow)
     ASSERT_EQ(abouts.size(), 1);
     QPointer<QWidget> about = abouts[0];
 
-    dialogs.answers = {QMessageBox::Yes};
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // In the program's own event loop: confirming the exit closes the main
+    // window only; the program ends when the About window closes too.
+    bool aboutStillOpen = false;
+    bool okClicked = false;
+    QTimer::singleShot(0, [&] {
+        dialogs.answers = {QMessageBox::Yes};
+        window->close();
+        QTimer::singleShot(300, [&] {
+            aboutStillOpen = !about.isNull() && about->isVisible();
+            if (auto* ok = about ? about->findChild<QPushButton*>("cmdOK") : nullptr) {
+                okClicked = true;
+                QTest::mouseClick(ok, Qt::LeftButton);
+            }
+        });
+    });
+    QTimer watchdog; // a loop that never ends fails here
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(15000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(lastClosed.count(), 0);
-    ASSERT_FALSE(about.isNull());
-    EXPECT_TRUE(about->isVisible());
-
-    auto* ok = about->findChild<QPushButton*>("cmdOK");
-    ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_EQ(lastClosed.count(), 1);
+    EXPECT_TRUE(aboutStillOpen);
+    EXPECT_TRUE(okClicked);
+    EXPECT_TRUE(about.isNull() || !about->isVisible());
 }
 
 class MissingMotd : public MainWindowTest {
