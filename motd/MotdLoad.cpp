@@ -22,7 +22,10 @@ MotdLoad loadMotd(const QString& applicationFolder)
         return noFile;
     if (fields->more)
         return {{}, false, MotdMessage::TooLarge};
-    return {fromEightBit(fields->entries.join('\n')), true, MotdMessage::None};
+    // A single entry, however big, is shared rather than copied by a join.
+    const QList<QByteArray>& entries = fields->entries;
+    const QByteArray bytes = entries.size() == 1 ? entries.first() : entries.join('\n');
+    return {fromEightBit(bytes), true, MotdMessage::None};
 }
 
 } // namespace zorvix

@@ -36,19 +36,26 @@ TEST_P(FileOutcome, LoadShowsIt)
     const LoadCase& c = GetParam();
     AppFolder app;
     ASSERT_TRUE(app.valid());
-    if (c.folder == Zorvix::Missing)
+    if (c.folder == Zorvix::Missing) {
         ASSERT_TRUE(QDir(app.path()).rmdir("zorvix"));
-    if (c.folder == Zorvix::WithFile)
+    }
+    if (c.folder == Zorvix::WithFile) {
         ASSERT_TRUE(app.write(c.file));
+    }
 
     EXPECT_EQ(loadMotd(app.path()), c.expected);
     // A load only reads.
-    if (c.folder == Zorvix::Missing)
+    switch (c.folder) {
+    case Zorvix::Missing:
         EXPECT_FALSE(QFileInfo::exists(app.file("zorvix")));
-    if (c.folder == Zorvix::WithoutFile)
+        break;
+    case Zorvix::WithoutFile:
         EXPECT_FALSE(QFileInfo::exists(app.file(AppFolder::motd)));
-    if (c.folder == Zorvix::WithFile)
+        break;
+    case Zorvix::WithFile:
         EXPECT_EQ(app.read(), c.file);
+        break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileOutcome, testing::ValuesIn(loadCases()),

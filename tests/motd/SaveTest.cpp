@@ -138,8 +138,9 @@ TEST_P(FailedSave, ReportsItAndChangesNothing)
     const MotdSave save = saveAs(c.as, app.path(), c.text);
     EXPECT_FALSE(save.saved);
     EXPECT_FALSE(save.error.isEmpty());
-    if (!c.named.isEmpty())
+    if (!c.named.isEmpty()) {
         EXPECT_TRUE(save.error.contains(c.named)) << save.error.toStdString();
+    }
     EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
 
     // Lets the temporary folder go.
