@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ClassicFont.h"
 #include "Dialogs.h"
 #include "GamePath.h"
 #include "TabStrip.h"
@@ -33,6 +34,7 @@ frmMain::frmMain(const QString& applicationFolder) : applicationFolder_(applicat
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    setFont(classicFont());
     auto* client = new QWidget(this);
     client->setObjectName("client");
     setCentralWidget(client);

@@ -2,6 +2,7 @@
 // the option record on them.
 #include "frmMain.h"
 
+#include "ClassicFrame.h"
 #include "MotdEdit.h"
 #include "TabStrip.h"
 #include "Twips.h"
@@ -102,7 +103,7 @@ QWidget* frmMain::containerFor(int tab, Frame frame) const
 void frmMain::buildLabelsAndFrames()
 {
     for (const FrameControl& f : frameControls()) {
-        auto* box = placed(new QGroupBox(qs(f.caption), tabStrip_->page(f.tab)), f.name.data(), f.place);
+        auto* box = placed(new ClassicFrame(qs(f.caption), tabStrip_->page(f.tab)), f.name.data(), f.place);
         box->setProperty("frame", int(f.frame));
         frames_.push_back(box);
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace zorvix {
+
+// A frame whose caption sits on its border line, as the design places its
+// controls: they begin right below the line, not below a caption row.
+class ClassicFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace zorvix
