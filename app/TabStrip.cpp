@@ -1,11 +1,262 @@
 #include "TabStrip.h"
 
-// Placeholder until the tab strip lands.
+#include "Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
 namespace zorvix {
-TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {}
-QWidget* TabStrip::addTab(const QString&) { return new QWidget(this); }
-QWidget* TabStrip::page(int) const { return nullptr; }
-int TabStrip::count() const { return 0; }
-int TabStrip::currentIndex() const { return 0; }
-void TabStrip::setCurrentIndex(int) {}
+namespace {
+
+// The smallest size a caption shrinks to before it is clipped.
+constexpr qreal smallestCaptionPoints = 6.5;
+
+// A header of the tab strip: draws itself as a tab of the current style and
+// makes its tab current when clicked.
+class TabHeader final : public QWidget {
+public:
+    TabHeader(TabStrip* strip, int index) : QWidget(strip), strip_(strip), index_(index)
+    {
+        setObjectName(QStringLiteral("tabHeader%1").arg(index));
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            event->ignore();
+            return;
+        }
+        strip_->setCurrentIndex(index_);
+        // As with any tab control, the click leaves the focus on the tabs.
+        strip_->setFocus(Qt::MouseFocusReason);
+    }
+
+private:
+    // Six tabs at four to a row leave little room for "Server Settings";
+    // where the window's font does not fit, a smaller one does.
+    QFont captionFont(const QString& caption, int room) const
+    {
+        QFont f = font();
+        while (QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() > room &&
+               f.pointSizeF() - 0.5 >= smallestCaptionPoints)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        return f;
+    }
+
+    TabStrip* strip_;
+    const int index_;
+};
+
+void TabHeader::paintEvent(QPaintEvent*)
+{
+    const int column = index_ % TabStrip::tabsPerRow;
+    const int inRow = std::min(TabStrip::tabsPerRow, strip_->count() - index_ / TabStrip::tabsPerRow * TabStrip::tabsPerRow);
+    const bool selected = strip_->currentIndex() == index_;
+    const QString caption = strip_->caption(index_);
+
+    QStyleOptionTab tab;
+    tab.initFrom(this);
+    tab.state &= ~QStyle::State_HasFocus;
+    if (selected)
+        tab.state |= QStyle::State_Selected;
+    tab.shape = QTabBar::RoundedNorth;
+    tab.row = index_ / TabStrip::tabsPerRow;
+    tab.position = inRow == 1         ? QStyleOptionTab::OnlyOneTab
+                   : column == 0      ? QStyleOptionTab::Beginning
+                   : column == inRow - 1 ? QStyleOptionTab::End
+                                      : QStyleOptionTab::Middle;
+    const int current = strip_->currentIndex();
+    const bool currentInRow = current / TabStrip::tabsPerRow == tab.row;
+    tab.selectedPosition = !currentInRow || selected ? QStyleOptionTab::NotAdjacent
+                           : current == index_ - 1   ? QStyleOptionTab::PreviousIsSelected
+                           : current == index_ + 1   ? QStyleOptionTab::NextIsSelected
+                                                     : QStyleOptionTab::NotAdjacent;
+
+    QStylePainter p(this);
+    p.drawControl(QStyle::CE_TabBarTabShape, tab);
+
+    // A tab not current stands a little lower, as its shape does.
+    const int drop = selected ? 0 : style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, &tab, this);
+    const QRect room = rect().adjusted(3, 1 + drop, -3, 0);
+    p.setFont(captionFont(caption, room.width()));
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    p.drawItemText(room, flags, palette(), isEnabled(), caption, QPalette::WindowText);
+
+    if (selected && strip_->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = p.fontMetrics().boundingRect(room, flags, caption).adjusted(-2, -1, 2, 1) & room;
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
+{
+    // Tab reaches the tabs; a click on a header focuses them too, but a click
+    // on an empty part of a page does not.
+    setFocusPolicy(Qt::TabFocus);
+    // Access keys must work whichever control has the focus, and a focused
+    // text box sees key presses before anything of ours would.
+    qApp->installEventFilter(this);
+}
+
+TabStrip::~TabStrip() { qApp->removeEventFilter(this); }
+
+QWidget* TabStrip::addTab(const QString& caption)
+{
+    const int index = count();
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tabPage%1").arg(index));
+    page->setGeometry(rect());
+    page->setVisible(false);
+    tabs_.push_back({caption, new TabHeader(this, index), page});
+    // The pages cover the whole control so their controls are placed from
+    // its corner; the headers stay above them.
+    for (const Tab& t : tabs_)
+        t.header->raise();
+    placeTabs();
+    if (current_ < 0)
+        setCurrentIndex(0);
+    return page;
+}
+
+QWidget* TabStrip::page(int index) const { return index >= 0 && index < count() ? tabs_[index].page : nullptr; }
+
+QWidget* TabStrip::header(int index) const { return index >= 0 && index < count() ? tabs_[index].header : nullptr; }
+
+QString TabStrip::caption(int index) const { return index >= 0 && index < count() ? tabs_[index].caption : QString(); }
+
+int TabStrip::count() const { return int(tabs_.size()); }
+
+int TabStrip::currentIndex() const { return current_; }
+
+int TabStrip::pageTop() const
+{
+    const int rows = (count() + tabsPerRow - 1) / tabsPerRow;
+    return pixels(rows * rowHeightTwips);
+}
+
+void TabStrip::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count() || index == current_)
+        return;
+    QWidget* leaving = current_ >= 0 ? tabs_[current_].page : nullptr;
+    // A control on the page being hidden would hand the focus to whichever
+    // control comes next; the tabs keep it instead, as they do on Windows.
+    QWidget* focused = QApplication::focusWidget();
+    if (leaving && focused && leaving->isAncestorOf(focused))
+        setFocus(Qt::OtherFocusReason);
+    current_ = index;
+    tabs_[index].page->setVisible(true);
+    if (leaving)
+        leaving->setVisible(false);
+    for (const Tab& t : tabs_)
+        t.header->update();
+    update();
+    emit currentChanged(index);
+}
+
+void TabStrip::placeTabs()
+{
+    const int rowHeight = pixels(rowHeightTwips);
+    for (int i = 0; i < count(); ++i) {
+        const int row = i / tabsPerRow;
+        const int column = i % tabsPerRow;
+        // Integer edges, so the four headers of a row fill it exactly.
+        const int left = width() * column / tabsPerRow;
+        const int right = width() * (column + 1) / tabsPerRow;
+        tabs_[i].header->setGeometry(left, row * rowHeight, right - left, rowHeight);
+        tabs_[i].page->setGeometry(rect());
+    }
+}
+
+void TabStrip::resizeEvent(QResizeEvent*) { placeTabs(); }
+
+void TabStrip::paintEvent(QPaintEvent*)
+{
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    frame.rect = rect().adjusted(0, pageTop() - overlap, 0, 0);
+    if (current_ >= 0)
+        frame.selectedTabRect = tabs_[current_].header->geometry();
+    QStylePainter p(this);
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+int TabStrip::tabForAccessKey(const QKeyEvent& key) const
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return -1;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    for (int i = 0; i < count(); ++i)
+        if (!tabs_[i].caption.isEmpty() && QKeySequence::mnemonic(tabs_[i].caption) == pressed)
+            return i;
+    return -1;
+}
+
+bool TabStrip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != window() || !isVisible() || !isEnabled())
+        return false;
+    const int tab = tabForAccessKey(*static_cast<QKeyEvent*>(event));
+    if (tab < 0)
+        return false;
+    // Claiming the override keeps the key from the window's shortcuts, so
+    // the tab wins over a button with the same access key ("&Server
+    // Settings" and "&Save Changes" both use Alt+S); the key press that
+    // follows makes the tab current.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        setCurrentIndex(tab);
+        setFocus(Qt::ShortcutFocusReason);
+    }
+    return true;
+}
+
+void TabStrip::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentIndex(current_ - 1);
+        break;
+    case Qt::Key_Right:
+        setCurrentIndex(current_ + 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+}
+
+void TabStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (current_ >= 0)
+        tabs_[current_].header->update();
+}
+
+void TabStrip::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (current_ >= 0)
+        tabs_[current_].header->update();
+}
+
 } // namespace zorvix
