@@ -6,6 +6,13 @@
 
 AppFolder::AppFolder() { valid_ = dir_.isValid() && QDir(dir_.path()).mkdir(QStringLiteral("zorvix")); }
 
+AppFolder::~AppFolder()
+{
+    QDirIterator it(path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 bool AppFolder::write(const QByteArray& bytes, const QString& relative)
 {
     QFile f(file(relative));

@@ -9,6 +9,7 @@
 class AppFolder {
 public:
     AppFolder();
+    ~AppFolder(); // gives back write permission that a test took away
 
     bool valid() const { return valid_; }
     QString path() const { return dir_.path(); }
