@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+
+class QKeyEvent;
+class QLabel;
+class QTimer;
+
+namespace zorvix {
+
+// The window shown at start-up: maker, product, platform, version and
+// copyright beside the program's picture. The first character key, a click
+// anywhere on it or five seconds close it and hand over to the main window,
+// once. It deletes itself when it closes, so create it with new.
+class frmSplash : public QFrame {
+    Q_OBJECT
+public:
+    // showMainWindow runs after the splash has closed.
+    explicit frmSplash(std::function<void()> showMainWindow);
+
+    // Whether a key press is a character key, as opposed to Shift, an arrow,
+    // a function key or a command such as Ctrl+C.
+    static bool producesCharacter(const QKeyEvent& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void centreOnScreen();
+
+    void Form_Load();
+    void Form_KeyPress();
+    void Form_Click();
+    void Frame1_Click();
+    void imgLogo_Click() { Frame1_Click(); }
+    void tmrTimer_Timer();
+    void handOver();
+
+    std::function<void()> showMainWindow_;
+    bool handedOver_ = false;
+    QWidget* client_ = nullptr;
+    QFrame* Frame1_ = nullptr;
+    QLabel* imgLogo_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QTimer* tmrTimer_ = nullptr;
+};
+
+} // namespace zorvix
