@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace zorvix {
+
+// The About window: product, version, credits and the makers' site. There is
+// at most one; it has no owner, so it can outlive the main window.
+class frmAbout : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the About window modeless, loading it if it is not open and
+    // bringing it to the front if it is.
+    static frmAbout* showAbout();
+
+    // The open About window, or nullptr.
+    static frmAbout* current();
+
+    ~frmAbout() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    frmAbout();
+
+    void buildControls();
+    void centreOnScreen();
+    void cmdOK_Click();
+
+    QPushButton* cmdOK_ = nullptr;
+    bool centred_ = false;
+};
+
+} // namespace zorvix
