@@ -16,6 +16,7 @@ import stat
 import subprocess
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, kill_processes_under, \
@@ -110,9 +111,12 @@ class Scenario:
             raise Failure(f"expected the splash alone at start-up; shown: {self.display.shown_names()}")
         splash = found[0]
         x, y, width, height = self.display.geometry(splash)
-        if (width, height) != SPLASH_SIZE:
-            raise Failure(f"expected the splash to be {SPLASH_SIZE[0]} x {SPLASH_SIZE[1]} pixels "
-                          f"(7380 x 3855 twips); it is {width} x {height}")
+        # Its client area, inside the border of a fixed dialog that it draws
+        # itself, the same on every side.
+        border = (width - SPLASH_SIZE[0], height - SPLASH_SIZE[1])
+        if border[0] != border[1] or not 0 <= border[0] <= 12 or border[0] % 2:
+            raise Failure(f"expected the splash's client area to be {SPLASH_SIZE[0]} x {SPLASH_SIZE[1]} pixels "
+                          f"(7380 x 3855 twips) inside an even border; the window is {width} x {height}")
         centred = ((SCREEN_WIDTH - width) // 2, (SCREEN_HEIGHT - height) // 2)
         if abs(x - centred[0]) > 1 or abs(y - centred[1]) > 1:
             raise Failure(f"expected the splash centred at {centred}; it is at {(x, y)}")
@@ -253,7 +257,13 @@ def teamplay_by_the_launch_button(s):
     s.click("chkTeamplay")    # enables the team count
     s.click("chkDeath")       # disabled by Teamplay: stays checked
     s.click("cboTeams")
-    s.display.key("Down", "Down", "Return")
+    # Its list opens in a window of its own; "3" is the middle one of three.
+    popup = wait_until(lambda: [w for w in s.display.windows(pid=s.program.pid) if w != s.main], 10)
+    if len(popup) != 1:
+        raise Failure(f"expected a click on Maxteams to open its list; shown: {s.display.shown_names()}")
+    x, y, width, height = s.display.geometry(popup[0])
+    s.display.click(x + width // 2, y + height // 2)
+    s.display.wait_until_gone(popup[0], "the list of Maxteams after a pick")
     s.click("cmdLaunch")
     s.expect_arguments("the Launch ZVX button after Teamplay with 3 teams picked",
                        ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "teamplay", "1",
@@ -399,12 +409,18 @@ def main():
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--cmake", default="cmake")
     opts = parser.parse_args()
+    for name in ("build", "places", "standin", "demo_motd", "work"):
+        setattr(opts, name, os.path.abspath(getattr(opts, name)))
 
     s = Scenario(opts.scenario, opts)
     try:
         SCENARIOS[opts.scenario](s)
-    except (Failure, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED {opts.scenario}: {failure}")
+    except Exception as failure:
+        if isinstance(failure, (Failure, subprocess.TimeoutExpired)):
+            print(f"FAILED {opts.scenario}: {failure}")
+        else:
+            print(f"FAILED {opts.scenario}:")
+            traceback.print_exc(file=sys.stdout)
         if s.display:
             try:
                 print("screenshot kept:", s.screenshot("failure"))

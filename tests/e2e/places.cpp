@@ -2,6 +2,7 @@
 // end-to-end test clicks at the places the option table gives and not at
 // places of its own. Every place is relative to the window's client area.
 #include "OptionTable.h"
+#include "TabStrip.h"
 
 #include <iostream>
 #include <string>
@@ -15,11 +16,11 @@ namespace {
 // relative to it, or to a frame on one of its tabs.
 constexpr Twips tabStrip{120, 0, 4455, 5775};
 
-// Six tab headers, four to a row, two rows filling the 720 twips above the
-// tabs' contents.
-constexpr int tabsPerRow = 4;
-constexpr int headerRows = 2;
-constexpr int contentsTop = 720;
+// Six tab headers laid out as the tab control lays them out: four to a row,
+// so two rows, filling the 720 twips above the tabs' contents.
+constexpr int tabsPerRow = TabStrip::tabsPerRow;
+constexpr int headerHeight = TabStrip::rowHeightTwips;
+static_assert(2 * headerHeight == 720, "the tabs' contents begin 720 twips below the headers' top");
 constexpr const char* tabCaptions[] = {"&Game Settings", "&Maps", "&Server Settings", "&Output", "&INI Settings",
                                        "MOT&D"};
 
@@ -95,7 +96,6 @@ int main()
 
     out << "  \"tabs\": [\n";
     const int headerWidth = tabStrip.width / tabsPerRow;
-    const int headerHeight = contentsTop / headerRows;
     for (int i = 0; i < 6; ++i) {
         const Twips header{(i % tabsPerRow) * headerWidth, (i / tabsPerRow) * headerHeight, headerWidth, headerHeight};
         out << "    {\"index\": " << i << ", \"caption\": " << quoted(tabCaptions[i]) << ", ";

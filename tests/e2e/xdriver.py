@@ -111,8 +111,15 @@ class Display:
             args += ["--pid", pid]
         if name is not None or pid is None:
             args += ["--name", name or ""]
-        out = self.x(*args, check=False)
-        return [int(line) for line in out.split() if int(line) != self.root()]
+        # A window destroyed while xdotool walks the tree makes it fail with
+        # an X error; that says nothing about the windows asked for.
+        for _ in range(10):
+            result = subprocess.run([_need("xdotool"), *map(str, args)], env=self.env(), capture_output=True,
+                                    text=True, timeout=10)
+            if result.returncode in (0, 1) and not result.stderr.strip():
+                return [int(line) for line in result.stdout.split() if int(line) != self.root()]
+            time.sleep(0.05)
+        raise Failure(f"xdotool {' '.join(map(str, args))} keeps failing: {result.stderr.strip()}")
 
     def root(self):
         if self._root is None:
