@@ -1,0 +1,132 @@
+// The program's icon: one 32 x 32, 16-colour image in the standard icon
+// format, made by our script; and the Windows version resource around it.
+#include "QtPrinters.h"
+#include "Version.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString committedIcon = QStringLiteral(SOURCE_DIR "/resources/zorvix.ico");
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
+
+// The icon is a resource of the windows' library; a program names it to
+// keep it (outside any namespace, as the macro needs).
+static void loadResources() { Q_INIT_RESOURCE(resources); }
+
+TEST(ProgramIcon, IsOneImageOf32By32In16ColoursAnd766Bytes)
+{
+    const QByteArray ico = contentsOf(committedIcon);
+    ASSERT_EQ(ico.size(), 766);
+    QDataStream in(ico);
+    in.setByteOrder(QDataStream::LittleEndian);
+
+    quint16 reserved, type, images;
+    in >> reserved >> type >> images;
+    EXPECT_EQ(reserved, 0);
+    EXPECT_EQ(type, 1) << "an icon, not a cursor";
+    EXPECT_EQ(images, 1);
+
+    quint8 width, height, colours, zero;
+    quint16 planes, bitsPerPixel;
+    quint32 bytes, offset;
+    in >> width >> height >> colours >> zero >> planes >> bitsPerPixel >> bytes >> offset;
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 32);
+    EXPECT_EQ(colours, 16);
+    EXPECT_EQ(planes, 1);
+    EXPECT_EQ(bitsPerPixel, 4);
+    EXPECT_EQ(offset, 6u + 16u);
+    EXPECT_EQ(offset + bytes, 766u);
+
+    // The bitmap: its header, 16 palette entries, the colour and mask rows.
+    quint32 headerSize, compression, imageSize;
+    qint32 bitmapWidth, bitmapHeight;
+    quint16 bitmapPlanes, bitmapBits;
+    in >> headerSize >> bitmapWidth >> bitmapHeight >> bitmapPlanes >> bitmapBits >> compression >> imageSize;
+    EXPECT_EQ(headerSize, 40u);
+    EXPECT_EQ(bitmapWidth, 32);
+    EXPECT_EQ(bitmapHeight, 64) << "colour and mask rows together";
+    EXPECT_EQ(bitmapBits, 4);
+    EXPECT_EQ(compression, 0u);
+    EXPECT_EQ(40u + 16 * 4 + 32 * 16 + 32 * 4, bytes);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+}
+
+TEST(ProgramIcon, QtShowsItAsARoundBadgeOnATransparentGround)
+{
+    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("ico")) << "Qt's icon reader plugin is missing";
+    loadResources();
+    EXPECT_EQ(contentsOf(":/zorvix.ico"), contentsOf(committedIcon)) << "the resource is the committed icon";
+
+    QImageReader reader(":/zorvix.ico");
+    EXPECT_EQ(reader.format(), "ico");
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(32, 32));
+
+    for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    EXPECT_EQ(qAlpha(image.pixel(16, 16)), 255);
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                colours << image.pixel(x, y);
+    EXPECT_GT(colours.size(), 2);
+    EXPECT_LE(colours.size(), 16);
+}
+
+TEST(ProgramIcon, TheScriptMakesTheCommittedIconByteForByte)
+{
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 to run the script";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString made = dir.filePath("zorvix.ico");
+    QProcess script;
+    script.start(python, {SOURCE_DIR "/resources/make_icon.py", made});
+    ASSERT_TRUE(script.waitForFinished(30000));
+    ASSERT_EQ(script.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    const QByteArray bytes = contentsOf(made);
+    EXPECT_EQ(bytes.size(), 766);
+    EXPECT_TRUE(bytes == contentsOf(committedIcon)) << "zorvix.ico is out of date: run resources/make_icon.py";
+}
+
+TEST(VersionResource, CarriesTheProjectVersionAndTheIcon)
+{
+    const QString rc = QString::fromUtf8(contentsOf(BINARY_DIR "/generated/zorvix-launch.rc"));
+    ASSERT_FALSE(rc.isEmpty());
+    using namespace zorvix::version;
+    const QString numbers = QStringLiteral("%1,%2,%3,%4").arg(major).arg(minor).arg(patch).arg(build);
+    EXPECT_EQ(numbers, "0,1,0,34");
+    EXPECT_TRUE(rc.contains("\nFILEVERSION " + numbers + "\n")) << rc.toStdString();
+    EXPECT_TRUE(rc.contains("\nPRODUCTVERSION " + numbers + "\n"));
+    EXPECT_TRUE(rc.contains(QStringLiteral("VALUE \"FileVersion\", \"%1\"").arg(text)));
+    EXPECT_FALSE(rc.contains('@')) << "a placeholder was left unfilled";
+
+    const QRegularExpressionMatch icon = QRegularExpression(R"re(\n1 ICON "([^"]+)"\n)re").match(rc);
+    ASSERT_TRUE(icon.hasMatch());
+    EXPECT_EQ(icon.captured(1), committedIcon);
+}
