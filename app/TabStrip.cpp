@@ -13,8 +13,10 @@
 namespace zorvix {
 namespace {
 
-// The smallest size a caption shrinks to before it is clipped.
+// The smallest size the captions shrink to before they are clipped.
 constexpr qreal smallestCaptionPoints = 6.5;
+// Room a caption leaves on either side within its header.
+constexpr int captionMargin = 3;
 
 // A header of the tab strip: draws itself as a tab of the current style and
 // makes its tab current when clicked.
@@ -41,17 +43,6 @@ protected:
     }
 
 private:
-    // Six tabs at four to a row leave little room for "Server Settings";
-    // where the window's font does not fit, a smaller one does.
-    QFont captionFont(const QString& caption, int room) const
-    {
-        QFont f = font();
-        while (QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() > room &&
-               f.pointSizeF() - 0.5 >= smallestCaptionPoints)
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-        return f;
-    }
-
     TabStrip* strip_;
     const int index_;
 };
@@ -86,8 +77,7 @@ void TabHeader::paintEvent(QPaintEvent*)
 
     // A tab not current stands a little lower, as its shape does.
     const int drop = selected ? 0 : style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, &tab, this);
-    const QRect room = rect().adjusted(3, 1 + drop, -3, 0);
-    p.setFont(captionFont(caption, room.width()));
+    const QRect room = rect().adjusted(captionMargin, 1 + drop, -captionMargin, 0);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     p.drawItemText(room, flags, palette(), isEnabled(), caption, QPalette::WindowText);
 
@@ -161,6 +151,7 @@ void TabStrip::setCurrentIndex(int index)
     tabs_[index].page->setVisible(true);
     if (leaving)
         leaving->setVisible(false);
+    placeTabs();
     for (const Tab& t : tabs_)
         t.header->update();
     update();
@@ -169,19 +160,52 @@ void TabStrip::setCurrentIndex(int index)
 
 void TabStrip::placeTabs()
 {
+    fitCaptions();
     const int rowHeight = pixels(rowHeightTwips);
+    const int lastRow = (count() - 1) / tabsPerRow;
+    // The current tab of the row next to the pages reaches over the pages'
+    // top edge, so it opens into its page.
+    const int joint = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     for (int i = 0; i < count(); ++i) {
         const int row = i / tabsPerRow;
         const int column = i % tabsPerRow;
         // Integer edges, so the four headers of a row fill it exactly.
         const int left = width() * column / tabsPerRow;
         const int right = width() * (column + 1) / tabsPerRow;
-        tabs_[i].header->setGeometry(left, row * rowHeight, right - left, rowHeight);
+        const int height = rowHeight + (i == current_ && row == lastRow ? joint : 0);
+        tabs_[i].header->setGeometry(left, row * rowHeight, right - left, height);
         tabs_[i].page->setGeometry(rect());
     }
 }
 
+// Six tabs at four to a row leave little room for "Server Settings"; where
+// the control's font does not fit every caption, all headers take the same
+// smaller one, so they read alike.
+void TabStrip::fitCaptions()
+{
+    const int room = width() / tabsPerRow - 2 * captionMargin;
+    QFont fitted = font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(fitted);
+        for (const Tab& t : tabs_)
+            if (metrics.size(Qt::TextShowMnemonic, t.caption).width() > room)
+                return false;
+        return true;
+    };
+    while (!fits() && fitted.pointSizeF() - 0.25 >= smallestCaptionPoints)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    for (const Tab& t : tabs_)
+        t.header->setFont(fitted);
+}
+
 void TabStrip::resizeEvent(QResizeEvent*) { placeTabs(); }
+
+void TabStrip::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCaptions();
+}
 
 void TabStrip::paintEvent(QPaintEvent*)
 {
@@ -189,8 +213,7 @@ void TabStrip::paintEvent(QPaintEvent*)
     frame.initFrom(this);
     frame.shape = QTabBar::RoundedNorth;
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    frame.rect = rect().adjusted(0, pageTop() - overlap, 0, 0);
+    frame.rect = rect().adjusted(0, pageTop(), 0, 0);
     if (current_ >= 0)
         frame.selectedTabRect = tabs_[current_].header->geometry();
     QStylePainter p(this);

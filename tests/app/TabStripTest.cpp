@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,6 +100,24 @@ TEST_F(TabStripTest, TheFirstTabIsCurrentAndOnlyTheCurrentPageShows)
         for (int i = 0; i < strip->count(); ++i) {
             EXPECT_EQ(strip->page(i)->isVisible(), i == tab) << "page " << i << " with tab " << tab << " current";
             EXPECT_EQ(boxes[i]->isVisible(), i == tab);
+        }
+    }
+}
+
+TEST_F(TabStripTest, EveryCaptionFitsItsHeaderInOneFont)
+{
+    for (qreal points : {8.25, 10.0, 12.0}) {
+        SCOPED_TRACE(points);
+        QFont font = window->font();
+        font.setPointSizeF(points);
+        window->setFont(font);
+        const QFont used = strip->header(0)->font();
+        EXPECT_LE(used.pointSizeF(), points);
+        for (int i = 0; i < strip->count(); ++i) {
+            QWidget* header = strip->header(i);
+            EXPECT_EQ(header->font(), used) << "header " << i;
+            EXPECT_LT(header->fontMetrics().size(Qt::TextShowMnemonic, strip->caption(i)).width(), header->width())
+                << "header " << i;
         }
     }
 }
