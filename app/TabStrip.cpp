@@ -49,8 +49,9 @@ private:
 
 void TabHeader::paintEvent(QPaintEvent*)
 {
+    const int row = index_ / TabStrip::tabsPerRow;
     const int column = index_ % TabStrip::tabsPerRow;
-    const int inRow = std::min(TabStrip::tabsPerRow, strip_->count() - index_ / TabStrip::tabsPerRow * TabStrip::tabsPerRow);
+    const int inRow = std::min(TabStrip::tabsPerRow, strip_->count() - row * TabStrip::tabsPerRow);
     const bool selected = strip_->currentIndex() == index_;
     const QString caption = strip_->caption(index_);
 
@@ -60,13 +61,13 @@ void TabHeader::paintEvent(QPaintEvent*)
     if (selected)
         tab.state |= QStyle::State_Selected;
     tab.shape = QTabBar::RoundedNorth;
-    tab.row = index_ / TabStrip::tabsPerRow;
-    tab.position = inRow == 1         ? QStyleOptionTab::OnlyOneTab
-                   : column == 0      ? QStyleOptionTab::Beginning
-                   : column == inRow - 1 ? QStyleOptionTab::End
-                                      : QStyleOptionTab::Middle;
+    tab.row = row;
+    tab.position = inRow == 1              ? QStyleOptionTab::OnlyOneTab
+                   : column == 0           ? QStyleOptionTab::Beginning
+                   : column == inRow - 1   ? QStyleOptionTab::End
+                                           : QStyleOptionTab::Middle;
     const int current = strip_->currentIndex();
-    const bool currentInRow = current / TabStrip::tabsPerRow == tab.row;
+    const bool currentInRow = current / TabStrip::tabsPerRow == row;
     tab.selectedPosition = !currentInRow || selected ? QStyleOptionTab::NotAdjacent
                            : current == index_ - 1   ? QStyleOptionTab::PreviousIsSelected
                            : current == index_ + 1   ? QStyleOptionTab::NextIsSelected

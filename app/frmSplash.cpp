@@ -81,7 +81,6 @@ frmSplash::frmSplash(std::function<void()> showMainWindow) : showMainWindow_(std
 {
     initResources();
     setObjectName("frmSplash");
-    setAttribute(Qt::WA_DeleteOnClose, false); // it deletes itself at the hand-over
     // No title bar and no taskbar entry: a tool window without a frame of the
     // window manager's, drawing the raised border of a fixed dialog itself.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
