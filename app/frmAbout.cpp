@@ -1,12 +1,12 @@
 #include "frmAbout.h"
 
+#include "Centre.h"
 #include "ClassicFont.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zorvix {
 namespace {
@@ -55,7 +55,7 @@ frmAbout::frmAbout()
     setFont(classicFont());
     resize(pixels(clientArea).size());
     buildControls();
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 frmAbout::~frmAbout()
@@ -90,15 +90,6 @@ void frmAbout::buildControls()
     cmdOK_->setFocus();
 }
 
-void frmAbout::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect place = frameGeometry();
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
-}
 
 void frmAbout::showEvent(QShowEvent* event)
 {
@@ -107,7 +98,7 @@ void frmAbout::showEvent(QShowEvent* event)
     // the client area.
     if (!centred_) {
         centred_ = true;
-        centreOnScreen();
+        centreOnScreen(*this);
     }
 }
 

@@ -27,7 +27,6 @@ private:
     frmAbout();
 
     void buildControls();
-    void centreOnScreen();
     void cmdOK_Click();
 
     QPushButton* cmdOK_ = nullptr;

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Centre.h"
 #include "ClassicFont.h"
 #include "Dialogs.h"
 #include "GamePath.h"
@@ -7,9 +8,7 @@
 #include "Twips.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace zorvix {
 namespace {
@@ -65,19 +64,9 @@ void frmMain::Form_Load()
     rules_.startUp();
     showOptions();
     tabStrip_->setCurrentIndex(0);
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
-void frmMain::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    winId(); // the frame's size is known once the native window exists
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}
 
 void frmMain::closeEvent(QCloseEvent* event)
 {

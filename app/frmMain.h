@@ -66,7 +66,6 @@ private:
     QWidget* containerFor(int tab, Frame frame) const;
     void bind(const OptionControl& control, QWidget* widget);
     void showOptions();
-    void centreOnScreen();
 
     const QString applicationFolder_;
     QString GamePath;

@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "Centre.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 #include <string_view>
@@ -99,7 +99,7 @@ frmSplash::frmSplash(std::function<void()> showMainWindow) : showMainWindow_(std
     connect(tmrTimer_, &QTimer::timeout, this, &frmSplash::tmrTimer_Timer);
 
     Form_Load();
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 void frmSplash::buildControls()
@@ -134,15 +134,6 @@ void frmSplash::buildControls()
     client_->installEventFilter(this);
 }
 
-void frmSplash::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect place = frameGeometry();
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
-}
 
 bool frmSplash::producesCharacter(const QKeyEvent& key)
 {

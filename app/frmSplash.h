@@ -32,7 +32,6 @@ protected:
 
 private:
     void buildControls();
-    void centreOnScreen();
 
     void Form_Load();
     void Form_KeyPress();
