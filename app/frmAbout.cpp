@@ -4,7 +4,6 @@
 #include "ClassicFont.h"
 #include "Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 

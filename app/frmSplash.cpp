@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QEventLoopLocker>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>

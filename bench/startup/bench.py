@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up benchmark: the installed launcher in a demo Quake II folder
 against an empty Qt window, in one private Xvfb display, alternating run by
-run. Every time comes from zorvix-bench-probe, which reads X events.
+run. The same window with one line of text is measured too: it shows what
+the first text on the screen costs any program. Every time comes from zorvix-bench-probe, which reads X events.
 
     bench.py --build DIR --probe FILE --empty FILE --standin FILE
              --demo-motd FILE [--rounds N] [--work DIR]
@@ -69,25 +70,28 @@ def main():
     os.makedirs(work, exist_ok=True)
     launcher = stage(opts, os.path.join(work, "quake2"))
     starts = os.path.join(work, "game-starts.txt")
-    runs = {"launcher": [], "empty": []}
-
-    def run_launcher():
-        return probe(opts, display, ["--hand-over", MAIN_TITLE, "--launch", starts, "--", launcher])
-
-    def run_empty():
-        return probe(opts, display, ["--", opts.empty])
+    programs = {
+        "launcher": ["--hand-over", MAIN_TITLE, "--launch", starts, "--", launcher],
+        "empty": ["--", opts.empty],
+        "text": ["--", opts.empty, "--text"],
+    }
+    runs = {name: [] for name in programs}
 
     with Display(work) as display:
         # One of each first, not counted: the caches of fonts and libraries
         # are then as warm for every counted run.
-        run_launcher()
-        run_empty()
+        for args in programs.values():
+            probe(opts, display, args)
+        # Each round in another order, so that no program always follows the
+        # same one.
+        names = list(programs)
         for round_ in range(opts.rounds):
-            order = [("launcher", run_launcher), ("empty", run_empty)]
+            shift = round_ % len(names)
+            order = names[shift:] + names[:shift]
             if round_ % 2:
                 order.reverse()
-            for name, run in order:
-                runs[name].append(run())
+            for name in order:
+                runs[name].append(probe(opts, display, programs[name]))
 
     def median(name, key):
         return statistics.median(r[key] for r in runs[name])
@@ -95,6 +99,8 @@ def main():
     print(f"Start-up, median of {opts.rounds} runs each, alternating (times in ms, memory in KiB)")
     print(f"  empty window: exec to shown {median('empty', 'first_map_ms'):8.1f}   "
           f"peak memory {median('empty', 'peak_kib'):8.0f}")
+    print(f"  one line of text: exec to shown {median('text', 'first_map_ms'):4.1f}   "
+          f"peak memory {median('text', 'peak_kib'):8.0f}")
     print(f"  launcher:     exec to splash {median('launcher', 'first_map_ms'):7.1f}   "
           f"key to main window {median('launcher', 'key_to_main_ms'):7.1f}   "
           f"peak memory {median('launcher', 'peak_kib'):8.0f}")
@@ -106,6 +112,9 @@ def main():
         verdict = "meets" if ratio <= highest else "MISSES"
         missed += ratio > highest
         print(f"  {label:36s} {ratio:5.2f} x   target <= {highest:.2f} x   {verdict}")
+    print("Against the window with one line of text, for comparison (no targets):")
+    for label, ours, theirs, _ in TARGETS:
+        print(f"  {label:36s} {median('launcher', ours) / median('text', theirs):5.2f} x")
     print(f"Raw figures: {work}")
     with open(os.path.join(work, "runs.txt"), "w") as f:
         for name, results in runs.items():
