@@ -18,6 +18,8 @@ import sys
 import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
+# Run from the source tree: leave no compiled cache beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
 from xdriver import Display  # noqa: E402
 

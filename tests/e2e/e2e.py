@@ -18,6 +18,8 @@ import sys
 import time
 import traceback
 
+# Run from the source tree: leave no compiled cache beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, kill_processes_under, \
     wait_until  # noqa: E402
