@@ -12,6 +12,7 @@ was expected and what happened, and keeps a screenshot in its work folder."""
 import argparse
 import os
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -29,6 +30,7 @@ SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
 SPLASH_TIMER = 5.0        # seconds from its load to the hand-over by itself
 LAUNCHER = "zorvix-launch"
 CRLF = b"\r\n"
+SCENARIO_LIMIT = 120      # seconds; the test's own timeout is longer
 
 
 class Scenario:
@@ -414,6 +416,16 @@ def main():
     for name in ("build", "places", "standin", "demo_motd", "work"):
         setattr(opts, name, os.path.abspath(getattr(opts, name)))
 
+    # Every wait has its own bound; this one bounds the whole scenario, and
+    # ends it like a failure, cleaning up, before the test runner's timeout
+    # would kill this script and leave the programs it started behind.
+    def overrun(signum, frame):
+        raise Failure(f"the scenario did not finish within {SCENARIO_LIMIT} s"
+                      if signum == signal.SIGALRM else "the scenario was stopped")
+    signal.signal(signal.SIGALRM, overrun)
+    signal.signal(signal.SIGTERM, overrun)
+    signal.alarm(SCENARIO_LIMIT)
+
     s = Scenario(opts.scenario, opts)
     try:
         SCENARIOS[opts.scenario](s)
@@ -434,6 +446,7 @@ def main():
                 print("the launcher's error output:\n" + errors)
         return 1
     finally:
+        signal.alarm(0)
         s.finish()
     print(f"passed {opts.scenario}")
     return 0
