@@ -74,6 +74,16 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
 
+    // The one message shown so far: an error report, exclamation icon and OK.
+    void expectOneError(const QString& title, const QString& text)
+    {
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].title, title);
+        EXPECT_EQ(dialogs.messages[0].text, text);
+        EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(dialogs.messages[0].buttons, QMessageBox::Ok);
+    }
+
     void showTab(int index) { window->tabStrip()->setCurrentIndex(index); }
 
     // What the stand-in game recorded, once it has, or empty after a while.

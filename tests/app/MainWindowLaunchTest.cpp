@@ -65,11 +65,7 @@ TEST_F(Launching, ADedicatedServerWithoutAMapStartsNothing)
     showTab(0);
     click("cmdLaunch");
 
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "You must specify a map to run.");
-    EXPECT_EQ(dialogs.messages[0].title, "Error Launching Quake 2");
-    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(dialogs.messages[0].buttons, QMessageBox::Ok);
+    expectOneError("Error Launching Quake 2", "You must specify a map to run.");
     EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
     EXPECT_EQ(lblThing(), shown);
     EXPECT_TRUE(gameArguments(1500).isEmpty());
@@ -83,11 +79,7 @@ protected:
 TEST_F(MissingGame, IsReportedAndTheCommandLineStaysShown)
 {
     click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Error launching Quake2");
-    EXPECT_EQ(dialogs.messages[0].title, "Error");
-    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(dialogs.messages[0].buttons, QMessageBox::Ok);
+    expectOneError("Error", "Error launching Quake2");
     EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
     EXPECT_EQ(lblThing(), gamePathIn(folder) + " +set game zorvix +set deathmatch 1");
 }
