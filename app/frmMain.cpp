@@ -41,6 +41,8 @@ frmMain::frmMain(const QString& applicationFolder) : applicationFolder_(applicat
     buildTabs();
     buildLabelsAndFrames();
     buildOptionControls();
+    buildPageControls();
+    buildButtons();
     showOptions();
 
     resize(pixels(clientArea.width), pixels(clientArea.height) + menuWidget()->sizeHint().height());

@@ -62,6 +62,8 @@ private:
     void buildMenus();
     void buildTabs();
     void buildOptionControls();
+    void buildPageControls();
+    void buildButtons();
     void buildLabelsAndFrames();
     QWidget* containerFor(int tab, Frame frame) const;
     void bind(const OptionControl& control, QWidget* widget);

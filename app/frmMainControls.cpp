@@ -64,11 +64,14 @@ void frmMain::buildMenus()
 
 void frmMain::buildTabs()
 {
-    QWidget* client = centralWidget();
-    tabStrip_ = placed(new TabStrip(client), "tabStrip", {120, 0, 4455, 5775});
+    tabStrip_ = placed(new TabStrip(centralWidget()), "tabStrip", {120, 0, 4455, 5775});
     for (const char* caption : {"&Game Settings", "&Maps", "&Server Settings", "&Output", "&INI Settings", "MOT&D"})
         tabStrip_->addTab(caption);
+}
 
+void frmMain::buildPageControls()
+{
+    // After the option controls, so the Tab key meets them in reading order.
     lblThing_ = placed(new QLabel(tabStrip_->page(3)), "lblThing", {240, 780, 3975, 2535});
     lblThing_->setWordWrap(true);
     lblThing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -84,6 +87,12 @@ void frmMain::buildTabs()
     cmdSave_ = button(motd, "cmdSave", "&Save Changes", {240, 5280, 3975, 375});
     connect(cmdSave_, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
 
+}
+
+void frmMain::buildButtons()
+{
+    // Made last, so the Tab key reaches them after the tabs' controls.
+    QWidget* client = centralWidget();
     connect(button(client, "cmdRestore", "&Restore Defaults", {120, 5880, 2175, 375}), &QPushButton::clicked, this,
             &frmMain::cmdRestore_Click);
     connect(button(client, "cmdLaunch", "Launch ZVX", {2400, 5880, 2175, 375}), &QPushButton::clicked, this,
