@@ -133,21 +133,16 @@ void frmMain::buildOptionControls()
         const std::string name(c.name);
         QWidget* widget = nullptr;
         switch (c.kind) {
-        case ControlKind::GameTypeButton: {
-            auto* b = new QRadioButton(qs(c.caption), parent);
-            optGType_->addButton(b, c.index);
-            connect(b, &QRadioButton::clicked, this, [this, &c] {
-                rules_.clickGameType(c.index);
-                showOptions();
-            });
-            widget = b;
-            break;
-        }
+        case ControlKind::GameTypeButton:
         case ControlKind::HudButton: {
+            const bool gameType = c.kind == ControlKind::GameTypeButton;
             auto* b = new QRadioButton(qs(c.caption), parent);
-            optHUD_->addButton(b, c.index);
-            connect(b, &QRadioButton::clicked, this, [this, &c] {
-                rules_.clickHud(c.index);
+            (gameType ? optGType_ : optHUD_)->addButton(b, c.index);
+            connect(b, &QRadioButton::clicked, this, [this, &c, gameType] {
+                if (gameType)
+                    rules_.clickGameType(c.index);
+                else
+                    rules_.clickHud(c.index);
                 showOptions();
             });
             widget = b;
