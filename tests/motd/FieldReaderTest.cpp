@@ -1,5 +1,6 @@
 #include "LoadCases.h"
 #include "MotdFields.h"
+#include "ReadInPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The load reads in chunks, so a line end or a quote may be cut anywhere;
 // pieces of every size must read as the whole.
 class ReadingInPieces : public testing::TestWithParam<LoadCase> {};
-
-MotdFields readInPieces(QByteArrayView input, qsizetype limit, qsizetype piece)
-{
-    MotdFieldReader reader(limit);
-    for (qsizetype at = 0; at < input.size(); at += piece)
-        if (!reader.feed(input.sliced(at, std::min(piece, input.size() - at))))
-            break;
-    return reader.finish();
-}
 
 MotdFields readCutAt(QByteArrayView input, qsizetype limit, qsizetype cut)
 {

@@ -3,6 +3,7 @@
 // give the same entries however its input is cut, and a limit must only cut
 // the entries short, never change them.
 #include "MotdFields.h"
+#include "ReadInPieces.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,15 +17,6 @@ void require(bool holds)
 {
     if (!holds)
         std::abort();
-}
-
-MotdFields readInPieces(QByteArrayView input, qsizetype limit, qsizetype piece)
-{
-    MotdFieldReader reader(limit);
-    for (qsizetype at = 0; at < input.size(); at += piece)
-        if (!reader.feed(input.sliced(at, std::min(piece, input.size() - at))))
-            break;
-    return reader.finish();
 }
 
 } // namespace
