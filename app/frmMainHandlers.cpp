@@ -45,8 +45,7 @@ void frmMain::cmdFindCFG_Click()
 void frmMain::ReadMOTD()
 {
     const MotdLoad load = loadMotd(applicationFolder_);
-    QString text = load.text;
-    txtMOTD_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtMOTD_->setPlainText(load.text);
     cmdSave_->setEnabled(load.saveEnabled);
     if (load.message != MotdMessage::None) {
         // The window is not shown yet; the report stands alone.
