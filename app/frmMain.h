@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -33,7 +34,6 @@ public:
     static frmMain* current();
 
     const LaunchOptions& options() const { return options_; }
-    const QString& gamePath() const { return GamePath; }
     TabStrip* tabStrip() const { return tabStrip_; }
 
     void cmdLaunch_Click();
@@ -75,7 +75,7 @@ private:
     Interlocks rules_{options_};
 
     TabStrip* tabStrip_ = nullptr;
-    std::vector<QWidget*> frames_;
+    std::array<QWidget*, 4> frames_{}; // by Frame; None stays empty
     std::vector<Bound> bound_;
     QButtonGroup* optGType_ = nullptr;
     QButtonGroup* optHUD_ = nullptr;

@@ -103,19 +103,14 @@ QWidget* frmMain::containerFor(int tab, Frame frame) const
 {
     if (frame == Frame::None)
         return tabStrip_->page(tab);
-    for (QWidget* f : frames_)
-        if (f->property("frame").toInt() == int(frame))
-            return f;
-    return nullptr;
+    return frames_[std::size_t(frame)];
 }
 
 void frmMain::buildLabelsAndFrames()
 {
-    for (const FrameControl& f : frameControls()) {
-        auto* box = placed(new ClassicFrame(qs(f.caption), tabStrip_->page(f.tab)), f.name.data(), f.place);
-        box->setProperty("frame", int(f.frame));
-        frames_.push_back(box);
-    }
+    for (const FrameControl& f : frameControls())
+        frames_[std::size_t(f.frame)] =
+            placed(new ClassicFrame(qs(f.caption), tabStrip_->page(f.tab)), f.name.data(), f.place);
     for (const LabelControl& l : labelControls()) {
         auto* label = new QLabel(qs(l.caption), containerFor(l.tab, l.frame));
         placed(label, qPrintable(QStringLiteral("Label1(%1)").arg(l.index)), l.place);
