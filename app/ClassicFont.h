@@ -1,19 +1,27 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
+
+class QLabel;
 
 namespace zorvix {
 
-// The windows were laid out for MS Sans Serif 8 pt; on systems without it
-// the nearest Arial-metric face keeps every caption inside its box.
-inline QFont classicFont(qreal points = 8.25, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+// The windows were laid out for MS Sans Serif 8 pt and, on the splash, Arial.
+// Liberation Sans has Arial's metrics and travels with the program, so every
+// caption fits its box whatever fonts the system has; where the system has
+// the designed faces, they come first.
+
+// Makes the fonts that travel with the program known; before the first window.
+void registerClassicFonts();
+
+// The windows' font: MS Sans Serif, or an Arial-metric face.
+QFont classicFont(qreal points = 8.25, bool bold = false);
+
+// The splash's captions: Arial, or a face with its metrics.
+QFont arialFont(qreal points, bool bold = false);
+
+// A label whose caption is a little wider in this face than in the designed
+// one is drawn a little smaller, so it shows whole in its designed place.
+void fitCaption(QLabel& label);
 
 } // namespace zorvix

@@ -2,6 +2,7 @@
 // the option record on them.
 #include "frmMain.h"
 
+#include "ClassicFont.h"
 #include "ClassicFrame.h"
 #include "MotdEdit.h"
 #include "TabStrip.h"
@@ -115,6 +116,7 @@ void frmMain::buildLabelsAndFrames()
         auto* label = new QLabel(qs(l.caption), containerFor(l.tab, l.frame));
         placed(label, qPrintable(QStringLiteral("Label1(%1)").arg(l.index)), l.place);
         label->setToolTip(qs(l.tooltip));
+        fitCaption(*label);
     }
 }
 

@@ -29,8 +29,9 @@ void frmMain::cmdLaunch_Click()
     }
     const QString& commandLine = std::get<QString>(result);
     lblThing_->setText(commandLine);
-    if (!startGame(gameCommand(GamePath, commandLine)))
-        showError(this, "Error", "Error launching Quake2");
+    QString reason;
+    if (!startGame(GamePath, commandLine, &reason))
+        showError(this, "Error", launchFailureText(GamePath, reason));
 }
 
 void frmMain::cmdFindCFG_Click()

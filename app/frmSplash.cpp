@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "Centre.h"
+#include "ClassicFont.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -119,11 +120,7 @@ void frmSplash::buildControls()
     for (const SplashLabel& design : splashLabels) {
         auto* label = new QLabel(QString::fromUtf8(design.text), Frame1_);
         label->setObjectName(design.name);
-        QFont font("Arial");
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(design.points);
-        font.setBold(design.bold);
-        label->setFont(font);
+        label->setFont(arialFont(design.points, design.bold));
         label->setAlignment((design.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         placeLabel(label, design);
         label->installEventFilter(this);

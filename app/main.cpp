@@ -1,5 +1,6 @@
 // Start-up: the splash window and nothing else; it hands over to the main
 // window. The program ends when its last window has closed.
+#include "ClassicFont.h"
 #include "Version.h"
 #include "frmMain.h"
 #include "frmSplash.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Zorvix Launch");
     QApplication::setApplicationVersion(zorvix::version::text);
     QApplication::setWindowIcon(QIcon(":/zorvix.ico"));
+    zorvix::registerClassicFonts();
 
     auto* splash = new zorvix::frmSplash([] { zorvix::showMainWindow(); });
     splash->show();

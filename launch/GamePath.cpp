@@ -1,12 +1,24 @@
 #include "GamePath.h"
 
+#include "PlatformGame.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace zorvix {
 
 QString gamePathIn(const QString& applicationFolder)
 {
-    return QDir::toNativeSeparators(applicationFolder + QStringLiteral("/quake2.exe"));
+    const QStringList names = gameProgramNames();
+    QString chosen = names.first();
+    for (const QString& name : names) {
+        const QFileInfo game(applicationFolder + u'/' + name);
+        if (game.exists() && !game.isDir()) {
+            chosen = name;
+            break;
+        }
+    }
+    return QDir::toNativeSeparators(applicationFolder + u'/' + chosen);
 }
 
 } // namespace zorvix

@@ -4,8 +4,9 @@
 
 namespace zorvix {
 
-// The game program beside the launcher: the application folder and
-// "quake2.exe", joined with the platform's separator.
+// The game program beside the launcher, joined with the platform's
+// separator: "quake2.exe", or off Windows a Linux port's "quake2" when that
+// is there and "quake2.exe" is not.
 QString gamePathIn(const QString& applicationFolder);
 
 } // namespace zorvix

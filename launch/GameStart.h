@@ -17,9 +17,17 @@ struct GameCommand {
 
 GameCommand gameCommand(const QString& gamePath, const QString& commandLine);
 
+// The command line that Windows hands the game after its program: the shown
+// line after GamePath, as it stands. QProcess puts the blank between them.
+QString windowsArguments(const QString& gamePath, const QString& commandLine);
+
 // Starts the game detached, without waiting and keeping nothing of it; its
-// window is shown maximized where the platform allows. False, with a reason
-// in *error, when the program could not be started.
-bool startGame(const GameCommand& command, QString* error = nullptr);
+// window is shown maximized where the platform allows. False, with the
+// system's reason in *error, when the program could not be started.
+bool startGame(const QString& gamePath, const QString& commandLine, QString* error = nullptr);
+
+// The report of a start that failed: the fixed first line, then the program
+// that was tried and the system's reason.
+QString launchFailureText(const QString& gamePath, const QString& reason);
 
 } // namespace zorvix

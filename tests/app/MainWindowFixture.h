@@ -24,8 +24,8 @@ protected:
         ASSERT_TRUE(root.isValid());
         folder = root.path() + "/Quake 2";
         ASSERT_TRUE(QDir().mkpath(folder + "/zorvix"));
-        if (withGame)
-            ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
+        if (!gameName.isEmpty())
+            ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/" + gameName));
         if (!motd.isNull())
             writeFile(folder + "/zorvix/motd.txt", motd);
         qunsetenv("ZORVIX_STANDIN_LOG");
@@ -100,7 +100,7 @@ protected:
         return lines;
     }
 
-    bool withGame = true;
+    QString gameName = "quake2.exe"; // empty: no game in the folder
     QByteArray motd = "Welcome to Zorvix\r\nHave fun\r\n";
     FakeDialogs dialogs;
     QTemporaryDir root;

@@ -1,14 +1,20 @@
 #include "MainWindowFixture.h"
 
+#include "ArialMetrics.h"
+
 #include "OptionTable.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace zorvix;
 
@@ -126,6 +132,41 @@ TEST_F(MainWindowLayout, TheWindowsOwnControlsAndTabs)
     }
     EXPECT_EQ(menus, (QStringList{"&Zorvix", "&Restore Defaults Ctrl+R", "&Launch Zorvix Ctrl+L", "-", "E&xit Ctrl+X",
                                   "&Help", "&About "}));
+}
+
+// Every caption is whole where it is drawn, in the face that really draws it.
+TEST_F(MainWindowLayout, NoCaptionIsCutOff)
+{
+    EXPECT_TRUE(arialMetrics(window->font())) << QFontInfo(window->font()).family().toStdString();
+    int captions = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QString caption;
+        QRect room = w->contentsRect();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+            caption = label->text();
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            caption = frame->title();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            caption = button->text();
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = caption;
+            const auto contents = qobject_cast<QCheckBox*>(w)      ? QStyle::SE_CheckBoxContents
+                                  : qobject_cast<QRadioButton*>(w) ? QStyle::SE_RadioButtonContents
+                                                                   : QStyle::SE_PushButtonContents;
+            room = w->style()->subElementRect(contents, &option, w);
+        }
+        if (caption.isEmpty())
+            continue;
+        ++captions;
+        const QSize needed = w->fontMetrics().size(Qt::TextShowMnemonic, caption);
+        EXPECT_LE(needed.width(), room.width()) << w->objectName().toStdString() << ": " << caption.toStdString();
+        EXPECT_LE(needed.height(), room.height()) << w->objectName().toStdString() << ": " << caption.toStdString();
+        // Never much smaller than designed, to make it fit.
+        EXPECT_GE(w->font().pointSizeF(), 7.5) << w->objectName().toStdString();
+    }
+    // Every captioned control was looked at, not only a few.
+    EXPECT_GE(captions, int(labelControls().size() + frameControls().size()) + 20);
 }
 
 TEST_F(MainWindowLayout, TheTeamListOffersThreeCountsAndNothingPicked)

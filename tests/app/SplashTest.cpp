@@ -1,5 +1,6 @@
 // The splash window: its look, and the one hand-over to the main window by a
 // character key, a click anywhere on it or its timer.
+#include "ArialMetrics.h"
 #include "QtPrinters.h"
 #include "Twips.h"
 #include "Version.h"
@@ -140,6 +141,7 @@ TEST_F(SplashTest, WindowAndControlsStandWhereDesigned)
         EXPECT_EQ(label->parentWidget(), control("Frame1"));
         EXPECT_EQ(label->text(), row.text);
         EXPECT_EQ(label->font().family(), "Arial");
+        EXPECT_TRUE(arialMetrics(label->font())) << QFontInfo(label->font()).family().toStdString();
         EXPECT_EQ(label->font().pointSizeF(), row.points);
         EXPECT_EQ(label->font().bold(), row.bold);
         EXPECT_EQ(bool(label->alignment() & Qt::AlignRight), row.sizing == KeepsRight);
@@ -147,6 +149,9 @@ TEST_F(SplashTest, WindowAndControlsStandWhereDesigned)
                                                           row.design.height()});
         const QRect place = label->geometry();
         EXPECT_EQ(place.top(), design.top());
+        // Whole: inside its box and inside the frame.
+        EXPECT_LE(label->sizeHint().width(), place.width());
+        EXPECT_TRUE(control("Frame1")->rect().contains(place));
         switch (row.sizing) {
         case Fixed:
             EXPECT_EQ(place, design);

@@ -29,6 +29,7 @@ MAIN_TITLE = "Zorvix Launch v0.1a"
 SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
 SPLASH_TIMER = 5.0        # seconds from its load to the hand-over by itself
 LAUNCHER = "zorvix-launch"
+INSTALLED = sorted([LAUNCHER, "LiberationSans-LICENSE.txt"])
 CRLF = b"\r\n"
 SCENARIO_LIMIT = 120      # seconds; the test's own timeout is longer
 
@@ -189,13 +190,13 @@ class Scenario:
 # -- the scenarios -------------------------------------------------------------
 
 def install_puts_only_the_launcher(s):
-    """cmake --install puts the launcher straight into the Quake II folder and
-    nothing else."""
+    """cmake --install puts the launcher straight into the Quake II folder,
+    with the licence of the font it carries, and nothing else."""
     s.install()
     found = sorted(os.path.relpath(os.path.join(root, f), s.quake)
                    for root, dirs, files in os.walk(s.quake) for f in files + [d for d in dirs])
-    if found != [LAUNCHER]:
-        raise Failure(f"expected the install to hold only {[LAUNCHER]}; it holds {found}")
+    if found != INSTALLED:
+        raise Failure(f"expected the install to hold only {INSTALLED}; it holds {found}")
     mode = os.stat(os.path.join(s.quake, LAUNCHER)).st_mode
     if not mode & stat.S_IXUSR:
         raise Failure(f"expected {LAUNCHER} to be executable; its mode is {oct(mode)}")

@@ -49,7 +49,7 @@ protected:
         const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));
         EXPECT_TRUE(std::holds_alternative<QString>(line));
         QString error;
-        EXPECT_TRUE(startGame(gameCommand(gamePathIn(folder), std::get<QString>(line)), &error)) << error.toStdString();
+        EXPECT_TRUE(startGame(gamePathIn(folder), std::get<QString>(line), &error)) << error.toStdString();
         return std::get<QString>(line);
     }
 
@@ -110,7 +110,7 @@ TEST_F(GameFolder, APlainCommandLineSplitsAtBlanks)
     EXPECT_EQ(c.arguments, (QStringList{"+set", "game", "zorvix", "+hostname", "+map", "x"}));
 }
 
-TEST_F(GameFolder, AProgramThatCannotStartIsReported)
+TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
 {
     QFile plain(folder + "/notes.exe");
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -118,9 +118,66 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReported)
     plain.close();
     ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
 
-    for (const QString& program : {folder + "/missing.exe", folder + "/notes.exe", folder + "/folder.exe"}) {
+    const struct {
+        QString program;
+        const char* reason;
+    } cases[] = {
+        {folder + "/missing.exe", "No such file or directory"},
+        {folder + "/notes.exe", "Permission denied"},
+        {folder + "/folder.exe", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
         QString error;
-        EXPECT_FALSE(startGame({program, {"+set", "game", "zorvix"}}, &error)) << program.toStdString();
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(startGame(c.program, c.program + " +set game zorvix", &error));
+        EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+        EXPECT_EQ(launchFailureText(c.program, error), "Error launching Quake2\n\n" + c.program + "\n" + error);
     }
+}
+
+// Which program GamePath names, for what the application folder holds.
+TEST(GamePathChoice, FollowsWhatTheFolderHolds)
+{
+    const struct {
+        QStringList files;
+        QStringList folders;
+        QString expected;
+    } cases[] = {
+        {{}, {}, "quake2.exe"},
+        {{"quake2.exe"}, {}, "quake2.exe"},
+        {{"quake2.exe", "quake2"}, {}, "quake2.exe"},
+#ifdef Q_OS_WIN
+        {{"quake2"}, {}, "quake2.exe"},
+#else
+        {{"quake2"}, {}, "quake2"},
+#endif
+        {{}, {"quake2"}, "quake2.exe"}, // a folder of that name is not the game
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.join(", ").toStdString() + " / " + c.folders.join(", ").toStdString());
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        for (const QString& name : c.files) {
+            QFile f(root.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        for (const QString& name : c.folders)
+            ASSERT_TRUE(QDir(root.path()).mkdir(name));
+        EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath(c.expected)));
+    }
+}
+
+// What Windows hands the game: the shown line after GamePath, quotes and all.
+TEST(WindowsArguments, AreTheShownLineAfterTheGamePath)
+{
+    LaunchOptions o;
+    o.chkDedicated.checked = true;
+    o.txtHostName.text = "\"Zorvix Server\"";
+    o.txtMap.text = "arena";
+    const QString gamePath = "C:\\Quake 2\\quake2.exe";
+    const QString line = std::get<QString>(BuildCommandLine(o, gamePath));
+    const QString args = windowsArguments(gamePath, line);
+    EXPECT_EQ(gamePath + " " + args, line);
+    EXPECT_TRUE(args.startsWith("+set game zorvix "));
+    EXPECT_TRUE(args.contains(" +hostname \"Zorvix Server\" +set maxclients 8 ")) << args.toStdString();
 }
