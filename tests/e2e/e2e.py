@@ -83,7 +83,7 @@ class Scenario:
 
     # -- the program ----------------------------------------------------------
 
-    def start(self):
+    def start(self, env=None):
         self.display = Display(self.dir).__enter__()
         # Started from another folder: the launcher must find its files beside
         # itself, not in the current folder.
@@ -92,7 +92,8 @@ class Scenario:
         self.display.x("mousemove", 0, 0)
         self.started_at = time.monotonic()
         self.program = Program(self.display, [os.path.join(self.quake, LAUNCHER)], elsewhere, self.dir,
-                               env={"ZORVIX_STANDIN_STARTS": os.path.join(self.dir, "game-starts.txt")})
+                               env={"ZORVIX_STANDIN_STARTS": os.path.join(self.dir, "game-starts.txt"),
+                                    **(env or {})})
 
     def finish(self):
         if self.program:
@@ -393,6 +394,55 @@ def missing_motd_is_reported_first(s):
     s.expect_running("after the report")
 
 
+def nothing_is_left_in_home(s):
+    """A session that uses every window leaves no file in the user's home:
+    no settings, no history of the file dialog."""
+    home = os.path.join(s.dir, "home")
+    os.makedirs(home)
+    s.lay_out()
+    config = os.path.join(s.quake, "server.cfg")
+    open(config, "w").close()
+    s.start(env={"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                 "XDG_CACHE_HOME": os.path.join(home, ".cache"), "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+                 "XDG_STATE_HOME": os.path.join(home, ".local/state")})
+    s.hand_over()
+    for round_ in range(2):   # the second Find would read what the first one kept
+        s.click_tab(4)        # &INI Settings
+        s.click("cmdFindCFG")
+        dialog = s.display.wait_for_window("Locate Quake2.exe", "the file dialog of Find")
+        s.display.focus(dialog)
+        s.display.type(config)
+        s.display.key("Return")
+        s.display.wait_until_gone(dialog, "the file dialog after a file was chosen")
+        s.display.focus(s.main)
+    s.display.key("ctrl+l")
+    s.launch_record("Ctrl+L")
+    s.click_tab(5)            # MOT&D
+    s.click("txtMOTD")
+    s.display.type("x")
+    s.click("cmdSave")
+    s.display.key("alt+h", "a")
+    about = s.display.wait_for_window("About Zorvix Launch", "the About window")
+    s.display.focus(about)
+    s.display.key("Return")
+    s.display.wait_until_gone(about, "the About window after OK")
+    s.display.focus(s.main)
+    s.display.key("ctrl+r")   # Restore Defaults: a new main window
+    time.sleep(0.5)
+    s.main_window()
+    s.display.key("ctrl+x")
+    question = s.display.wait_for_window("Zorvix Launch", "the exit question")
+    s.display.focus(question)
+    s.display.key("Return")
+    if s.program.wait(15) != 0:
+        raise Failure(f"expected the program to end after Yes; shown: {s.display.shown_names()}")
+    # The system's font cache is the font library's, not the launcher's.
+    written = sorted(os.path.relpath(os.path.join(root, f), home) for root, dirs, files in os.walk(home)
+                     for f in files if not os.path.relpath(root, home).startswith(os.path.join(".cache", "fontconfig")))
+    if written:
+        raise Failure(f"expected the launcher to leave nothing in the user's home; it wrote {written}")
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -404,6 +454,7 @@ SCENARIOS = {
     "motd-save": motd_edit_and_save,
     "exit": exit_asks_and_yes_ends,
     "motd-missing": missing_motd_is_reported_first,
+    "home-untouched": nothing_is_left_in_home,
 }
 
 
