@@ -5,9 +5,11 @@ run. The same window with one line of text is measured too: it shows what
 the first text on the screen costs any program. Every time comes from zorvix-bench-probe, which reads X events.
 
     bench.py --build DIR --probe FILE --empty FILE --standin FILE
-             --demo-motd FILE [--rounds N] [--work DIR]
+             --demo-motd FILE [--rounds N] [--work DIR] [--baseline DIR]
 
-Prints the median of each figure and how it stands against its target."""
+Prints the median of each figure and how it stands against its target. With
+--baseline, the launcher of another build (an earlier commit, say) runs in
+the same rounds, so a change can be measured against what it replaces."""
 
 import argparse
 import os
@@ -48,10 +50,10 @@ def probe(opts, display, args):
     return figures
 
 
-def stage(opts, folder):
+def stage(opts, folder, build):
     """A Quake II folder as a player has it: the installed launcher, the
     game (the stand-in) and a message of the day."""
-    subprocess.run([opts.cmake, "--install", opts.build, "--prefix", folder], check=True,
+    subprocess.run([opts.cmake, "--install", build, "--prefix", folder], check=True,
                    stdout=subprocess.DEVNULL)
     shutil.copy(opts.standin, os.path.join(folder, "quake2.exe"))
     os.makedirs(os.path.join(folder, "zorvix"), exist_ok=True)
@@ -66,17 +68,22 @@ def main():
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--work")
+    parser.add_argument("--baseline")
     opts = parser.parse_args()
 
     work = opts.work or tempfile.mkdtemp(prefix="zorvix-bench-")
     os.makedirs(work, exist_ok=True)
-    launcher = stage(opts, os.path.join(work, "quake2"))
     starts = os.path.join(work, "game-starts.txt")
+
+    def launcher(folder, build):
+        return ["--hand-over", MAIN_TITLE, "--launch", starts, "--", stage(opts, os.path.join(work, folder), build)]
     programs = {
-        "launcher": ["--hand-over", MAIN_TITLE, "--launch", starts, "--", launcher],
+        "launcher": launcher("quake2", opts.build),
         "empty": ["--", opts.empty],
         "text": ["--", opts.empty, "--text"],
     }
+    if opts.baseline:
+        programs["baseline"] = launcher("quake2-baseline", opts.baseline)
     runs = {name: [] for name in programs}
 
     with Display(work) as display:
@@ -107,6 +114,11 @@ def main():
           f"key to main window {median('launcher', 'key_to_main_ms'):7.1f}   "
           f"peak memory {median('launcher', 'peak_kib'):8.0f}")
     print(f"  launch: Ctrl+L to the game's start {median('launcher', 'launch_ms'):7.1f}")
+    if opts.baseline:
+        print(f"  baseline:     exec to splash {median('baseline', 'first_map_ms'):7.1f}   "
+              f"key to main window {median('baseline', 'key_to_main_ms'):7.1f}   "
+              f"peak memory {median('baseline', 'peak_kib'):8.0f}   ({opts.baseline})")
+        print(f"  baseline launch: Ctrl+L to the game's start {median('baseline', 'launch_ms'):7.1f}")
     print("Against the empty window:")
     missed = 0
     for label, ours, theirs, highest in TARGETS:
