@@ -25,12 +25,24 @@ QFont withFamilies(const QStringList& families, qreal points, bool bold)
     return font;
 }
 
+#ifdef ZORVIX_BUNDLED_FONTS
+bool hasArialMetrics()
+{
+    return QFontDatabase::hasFamily(QStringLiteral("Arial")) ||
+           QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
+}
+#endif
+
 } // namespace
 
 void registerClassicFonts()
 {
 #ifdef ZORVIX_BUNDLED_FONTS
     static const bool registered = [] {
+        // A system's own Arial-metric face serves as well; the carried one
+        // costs start-up time and memory only where it is needed.
+        if (hasArialMetrics())
+            return false;
         initFontResource();
         for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
             // Stored uncompressed: the font is read where it lies in the

@@ -1,9 +1,22 @@
 #include "Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QSettings>
 
 namespace zorvix {
 namespace {
+
+// Qt's file dialog keeps its history and last folder in the user's settings
+// (QtProject.conf) and reads them at the next start. The launcher keeps
+// nothing between runs, so those settings are sent below the executable file
+// itself, where no folder can be made: nothing is written or read back.
+void keepNoSettings()
+{
+    const QString nowhere = QCoreApplication::applicationFilePath() + QStringLiteral("/settings");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
+}
 
 class RealDialogs final : public Dialogs {
 public:
@@ -18,6 +31,7 @@ public:
 
     QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& selected) override
     {
+        keepNoSettings();
         return QFileDialog::getOpenFileName(parent, title, selected, filter);
     }
 };
