@@ -1,5 +1,6 @@
 // The message of the day through the real box: what is loaded into it and
 // saved from it without an edit is the file's very bytes.
+#include "EveryKeptByte.h"
 #include "MainWindowFixture.h"
 
 #include <QPlainTextEdit>
@@ -12,21 +13,6 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-// Every byte from 0x01 to 0xFF that the field reader keeps within a line
-// (all but CR, LF and the comma), twenty to a line, each line beginning with
-// 0xA0: Quake II's highlighted blank, which the box must not make a blank.
-QByteArray everyKeptByte()
-{
-    QByteArray kept;
-    for (int b = 0x01; b <= 0xFF; ++b)
-        if (b != '\r' && b != '\n' && b != ',')
-            kept += char(b);
-    QByteArray file;
-    for (qsizetype at = 0; at < kept.size(); at += 20)
-        file += '\xA0' + kept.mid(at, 20) + "\r\n";
-    return file;
 }
 
 class EveryByte : public MainWindowTest {
