@@ -19,6 +19,19 @@ qsizetype MotdEdit::fileLength(const QString& text)
     return text.size() + text.count(u'\n') + text.count(QChar::ParagraphSeparator);
 }
 
+QString MotdEdit::fileText() const
+{
+    // Not toPlainText(): it turns U+00A0 into a blank, and with it byte 0xA0,
+    // Quake II's highlighted blank. The raw text keeps every character; only
+    // its separators between blocks (Return) and within one (Shift+Return)
+    // are line breaks.
+    QString text = document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
+}
+
 QString MotdEdit::fitting(const QString& text) const
 {
     const QTextCursor cursor = textCursor();

@@ -17,6 +17,10 @@ public:
     // The length as the file counts it: a line break is two characters.
     static qsizetype fileLength(const QString& text);
 
+    // The text to save, every character as the box holds it and its line
+    // breaks as "\n".
+    QString fileText() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -57,7 +57,7 @@ void frmMain::ReadMOTD()
 
 void frmMain::cmdSave_Click()
 {
-    const MotdSave save = saveMotd(applicationFolder_, txtMOTD_->toPlainText());
+    const MotdSave save = saveMotd(applicationFolder_, txtMOTD_->fileText());
     if (!save.saved) {
         const MessageText m = motdSaveFailureText(save);
         showError(this, m.title, m.text);

@@ -28,10 +28,13 @@ MessageText motdSaveFailureText(const MotdSave& save)
     QString reason = save.error.isEmpty() ? QStringLiteral("The reason is unknown") : save.error;
     if (!reason.endsWith(u'.'))
         reason += u'.';
-    // The save is atomic, so the user can be told nothing on disk was harmed.
-    return {QStringLiteral("motd.txt could not be saved: %1\n\nThe file was left as it was; your text is still in the "
-                           "box.")
-                .arg(reason),
+    // A save stops before it touches the old file wherever it can; the user
+    // is told whether it did, and that the file can be read either way.
+    const QString left = save.partlyWritten
+                             ? QStringLiteral("motd.txt can still be read, but it may now hold only part of the new "
+                                              "text.")
+                             : QStringLiteral("The file was left as it was.");
+    return {QStringLiteral("motd.txt could not be saved: %1\n\n%2 Your text is still in the box.").arg(reason, left),
             QStringLiteral("MOTD Not Saved")};
 }
 

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace zorvix {
 
 namespace {
@@ -178,14 +180,21 @@ MotdFields readMotdFields(QByteArrayView bytes, qsizetype limit)
     return reader.finish();
 }
 
-std::optional<MotdFields> readMotdFields(QIODevice& device, qsizetype limit)
+std::optional<MotdFields> readMotdFields(QIODevice& device, qsizetype limit, qint64 byteLimit)
 {
     MotdFieldReader reader(limit);
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = device.read(chunk.data(), chunk.size());
+    // One byte past the limit tells that there is more.
+    for (qint64 left = byteLimit + 1;;) {
+        const qint64 got = device.read(chunk.data(), std::min<qint64>(chunk.size(), left));
         if (got < 0)
             return std::nullopt;
+        left -= got;
+        if (left == 0) {
+            MotdFields fields = reader.finish();
+            fields.more = true;
+            return fields;
+        }
         if (got == 0 || !reader.feed(QByteArrayView(chunk.constData(), got)))
             break;
     }

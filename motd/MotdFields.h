@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <limits>
 #include <optional>
 
 class QIODevice;
@@ -28,7 +29,10 @@ namespace zorvix {
 //   a comma always promises one more.
 struct MotdFields {
     QList<QByteArray> entries;
-    bool more = false; // stopped at the limit with at least one more entry to come
+    // Stopped early with more to come: at the entry limit with at least one
+    // more entry, or at the byte limit (readMotdFields from a device) with at
+    // least one more byte.
+    bool more = false;
     bool operator==(const MotdFields&) const = default;
 };
 
@@ -64,7 +68,9 @@ private:
 // The whole input at once.
 MotdFields readMotdFields(QByteArrayView bytes, qsizetype limit);
 
-// From a device opened for reading, in chunks; nothing on a read error.
-std::optional<MotdFields> readMotdFields(QIODevice& device, qsizetype limit);
+// From a device opened for reading, in chunks, reading no more than
+// `byteLimit` bytes and one; nothing on a read error.
+std::optional<MotdFields> readMotdFields(QIODevice& device, qsizetype limit,
+                                         qint64 byteLimit = std::numeric_limits<qint64>::max() - 1);
 
 } // namespace zorvix

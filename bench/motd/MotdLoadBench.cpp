@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     const QByteArray line = "Capture the flag or freeze the Vorgul!\r\n";
     const File files[] = {
         {"fifteen lines", line, 15 * line.size(), MotdMessage::None},
-        {"100 MB single entry (accepted)", "0123456789", 100 * MB, MotdMessage::None},
+        {"single entry at the size limit (accepted)", "0123456789", motdFileLimit - 2, MotdMessage::None},
+        {"100 MB single entry (refused)", "0123456789", 100 * MB, MotdMessage::TooLarge},
         {"sixteen lines (refused)", line, 16 * line.size(), MotdMessage::TooLarge},
         {"100 MB many lines (refused)", line, 100 * MB, MotdMessage::TooLarge},
         {"1 GiB many lines (refused)", line, GiB, MotdMessage::TooLarge},

@@ -83,7 +83,10 @@ class Scenario:
 
     # -- the program ----------------------------------------------------------
 
-    def start(self, env=None):
+    def start(self, under=(), env=None):
+        """Starts the launcher, through the command `under` if one is given
+        (one that runs the rest of its command line, as prlimit does), with
+        `env` added to its environment."""
         self.display = Display(self.dir).__enter__()
         # Started from another folder: the launcher must find its files beside
         # itself, not in the current folder.
@@ -91,7 +94,7 @@ class Scenario:
         os.makedirs(elsewhere, exist_ok=True)
         self.display.x("mousemove", 0, 0)
         self.started_at = time.monotonic()
-        self.program = Program(self.display, [os.path.join(self.quake, LAUNCHER)], elsewhere, self.dir,
+        self.program = Program(self.display, [*under, os.path.join(self.quake, LAUNCHER)], elsewhere, self.dir,
                                env={"ZORVIX_STANDIN_STARTS": os.path.join(self.dir, "game-starts.txt"),
                                     **(env or {})})
 
@@ -163,6 +166,27 @@ class Scenario:
 
     def click_tab(self, index):
         self.display.click(*self.places.point(self.origin(), self.places.tab(index)))
+
+    def retype_motd(self, lines):
+        """Types the lines over the message of the day and clicks Save."""
+        self.click_tab(5)         # MOT&D
+        self.click("txtMOTD")
+        self.display.key("ctrl+a", "Delete")
+        for i, line in enumerate(lines):
+            if i:
+                self.display.key("Return")
+            self.display.type(line)
+        self.click("cmdSave")
+
+    def motd_bytes(self):
+        with open(self.motd_path(), "rb") as f:
+            return f.read()
+
+    def dismiss(self, box, what):
+        """Return on a message box, which closes it."""
+        self.display.focus(box)
+        self.display.key("Return")
+        self.display.wait_until_gone(box, what + " after Return")
 
     def type_into(self, name, text):
         """Clicks into a text box, selects what it holds and types over it."""
@@ -318,26 +342,60 @@ def missing_game_is_reported(s):
     s.expect_running("after a failed start")
 
 
+def expect_saved(s, expected):
+    if not wait_until(lambda: s.motd_bytes() == expected, 10):
+        raise Failure(f"expected Save Changes to leave exactly {expected!r} in motd.txt; it holds {s.motd_bytes()!r}")
+
+
 def motd_edit_and_save(s):
     s.lay_out()
     s.start()
     s.hand_over()
-    s.click_tab(5)            # MOT&D
-    s.click("txtMOTD")
-    s.display.key("ctrl+a", "Delete")
-    s.display.type("Welcome to Zorvix")
-    s.display.key("Return")
-    s.display.type("No camping, frag well")
-    s.click("cmdSave")
-    expected = b"Welcome to Zorvix" + CRLF + b"No camping, frag well" + CRLF
+    s.retype_motd(["Welcome to Zorvix", "No camping, frag well"])
+    expect_saved(s, b"Welcome to Zorvix" + CRLF + b"No camping, frag well" + CRLF)
 
-    def saved():
-        with open(s.motd_path(), "rb") as f:
-            return f.read() == expected
-    if not wait_until(saved, 10):
-        with open(s.motd_path(), "rb") as f:
-            actual = f.read()
-        raise Failure(f"expected Save Changes to leave exactly {expected!r} in motd.txt; it holds {actual!r}")
+
+def motd_owner_kept(s):
+    """A motd.txt of the game server's own user, saved by root: it stays the
+    server's, with its mode, so the server can still read it."""
+    if os.geteuid() != 0:
+        raise Skip("needs root to give motd.txt another owner")
+    s.lay_out()
+    owner, group, mode = 4242, 4343, 0o640
+    os.chown(s.motd_path(), owner, group)
+    os.chmod(s.motd_path(), mode)
+    s.start()
+    s.hand_over()
+    s.retype_motd(["Frag well"])
+    expect_saved(s, b"Frag well" + CRLF)
+    st = os.stat(s.motd_path())
+    kept = (st.st_uid, st.st_gid, stat.S_IMODE(st.st_mode))
+    if kept != (owner, group, mode):
+        raise Failure(f"expected motd.txt to keep owner {owner}, group {group} and mode {mode:o} after a save; "
+                      f"it has owner {kept[0]}, group {kept[1]} and mode {kept[2]:o}")
+
+
+def motd_save_under_a_size_limit(s):
+    """Under a file-size limit below the message, Save fails: the launcher
+    runs on, says so, keeps the text, and the file stays as it was."""
+    s.lay_out()
+    old = s.motd_bytes()
+    s.start(under=["prlimit", "--fsize=10", "--"])
+    s.hand_over()
+    s.retype_motd(["Welcome to Zorvix", "No camping"])
+    box = wait_until(lambda: s.display.windows("^MOTD Not Saved$") or not s.program.running(), 15)
+    s.expect_running("after Save Changes under a file-size limit")
+    if not box:
+        raise Failure("expected the \"MOTD Not Saved\" message after Save Changes under a file-size limit of 10 "
+                      f"bytes; shown: {s.display.shown_names()}")
+    s.screenshot("not-saved")
+    s.dismiss(box[0], "the \"MOTD Not Saved\" message")
+    time.sleep(0.5)
+    s.expect_running("after the \"MOTD Not Saved\" message")
+    if s.motd_bytes() != old:
+        raise Failure(f"expected motd.txt to stay as it was after a failed save; it holds {s.motd_bytes()!r}")
+    if not s.display.is_shown(s.main):
+        raise Failure("expected the main window to stay after the message; it is gone")
 
 
 def exit_asks_and_yes_ends(s):
@@ -366,8 +424,13 @@ def exit_asks_and_yes_ends(s):
         raise Failure(f"expected the program to end with status 0; it ended with {status}\n{s.program.errors()}")
 
 
-def missing_motd_is_reported_first(s):
+def missing_motd_is_reported_first(s, make=None):
+    """With no motd.txt to read, or `make` putting something else in its
+    place, the report comes before the main window and Save does nothing."""
     s.lay_out(motd=False)
+    if make:
+        make(s.motd_path())
+    found = describe(s.motd_path())
     s.start()
     splash = s.splash()
     s.display.key("space")
@@ -389,8 +452,9 @@ def missing_motd_is_reported_first(s):
     s.display.type("hello")
     s.click("cmdSave")
     time.sleep(1.0)
-    if os.path.exists(s.motd_path()):
-        raise Failure("expected Save Changes to be disabled without a readable motd.txt; it wrote the file")
+    if describe(s.motd_path()) != found:
+        raise Failure("expected Save Changes to be disabled without a readable motd.txt; it wrote the file, which "
+                      f"was {found} and is now {describe(s.motd_path())}")
     s.expect_running("after the report")
 
 
@@ -443,6 +507,20 @@ def nothing_is_left_in_home(s):
         raise Failure(f"expected the launcher to leave nothing in the user's home; it wrote {written}")
 
 
+def describe(path):
+    try:
+        mode = os.lstat(path).st_mode
+    except FileNotFoundError:
+        return "missing"
+    return "a FIFO" if stat.S_ISFIFO(mode) else "a regular file" if stat.S_ISREG(mode) else f"of mode {mode:o}"
+
+
+def fifo_motd_is_reported_first(s):
+    """A FIFO as motd.txt: the launcher does not wait for a writer; it says
+    there is no file and shows its window."""
+    missing_motd_is_reported_first(s, os.mkfifo)
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -454,8 +532,17 @@ SCENARIOS = {
     "motd-save": motd_edit_and_save,
     "exit": exit_asks_and_yes_ends,
     "motd-missing": missing_motd_is_reported_first,
+    "motd-fifo": fifo_motd_is_reported_first,
+    "motd-size-limit": motd_save_under_a_size_limit,
+    "motd-owner": motd_owner_kept,
     "home-untouched": nothing_is_left_in_home,
 }
+
+SKIPPED = 77  # the test's SKIP_RETURN_CODE
+
+
+class Skip(Exception):
+    """The scenario cannot run here, and why."""
 
 
 def main():
@@ -481,6 +568,9 @@ def main():
     s = Scenario(opts.scenario, opts)
     try:
         SCENARIOS[opts.scenario](s)
+    except Skip as why:
+        print(f"skipped {opts.scenario}: {why}")
+        return SKIPPED
     except Exception as failure:
         if isinstance(failure, (Failure, subprocess.TimeoutExpired)):
             print(f"FAILED {opts.scenario}: {failure}")

@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <sys/stat.h>
+
 AppFolder::AppFolder() { valid_ = dir_.isValid() && QDir(dir_.path()).mkdir(QStringLiteral("zorvix")); }
 
 AppFolder::~AppFolder()
@@ -42,6 +44,27 @@ QByteArray AppFolder::read(const QString& relative) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+bool AppFolder::openToOthers()
+{
+    return QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+QByteArray AppFolder::describe(const QString& relative) const
+{
+    // Only a regular file is read: a FIFO would wait and a device might never end.
+    struct stat entry;
+    if (lstat(QFile::encodeName(file(relative)).constData(), &entry) != 0)
+        return "<missing>";
+    if (S_ISLNK(entry.st_mode))
+        return "<link to " + QFile::encodeName(QFile::symLinkTarget(file(relative))) + ">";
+    if (S_ISDIR(entry.st_mode))
+        return "<folder>";
+    if (!S_ISREG(entry.st_mode))
+        return "<special, mode " + QByteArray::number(entry.st_mode, 8) + ">";
+    return read(relative);
+}
+
 QMap<QString, QByteArray> AppFolder::snapshot() const
 {
     QMap<QString, QByteArray> all;
@@ -49,8 +72,8 @@ QMap<QString, QByteArray> AppFolder::snapshot() const
                     QDirIterator::Subdirectories);
     const QDir root(path());
     while (it.hasNext()) {
-        const QString name = it.next();
-        all.insert(root.relativeFilePath(name), it.fileInfo().isDir() ? QByteArray("<folder>") : read(root.relativeFilePath(name)));
+        const QString relative = root.relativeFilePath(it.next());
+        all.insert(relative, describe(relative));
     }
     return all;
 }

@@ -20,10 +20,14 @@ public:
     // Writes `pattern` over and over until the file holds `size` bytes.
     bool writeRepeated(const QByteArray& pattern, qint64 size, const QString& relative = motd);
     QByteArray read(const QString& relative = motd) const;
+    // Lets an unprivileged child reach the folders at all.
+    bool openToOthers();
 
     // Every file and folder under the application folder with its bytes, to
     // show that nothing at all changed.
     QMap<QString, QByteArray> snapshot() const;
+    // One entry of it: the bytes of a regular file, what anything else is.
+    QByteArray describe(const QString& relative) const;
 
     static inline const QString motd = QStringLiteral("zorvix/motd.txt");
 

@@ -151,6 +151,16 @@ TEST(ReadingADevice, ReadErrorGivesNothing)
     EXPECT_FALSE(readMotdFields(device, 1000000));
 }
 
+TEST(ReadingADevice, StopsOneBytePastTheByteLimit)
+{
+    EndlessLines device;
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    const std::optional<MotdFields> f = readMotdFields(device, 1000000, 100);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->more);
+    EXPECT_EQ(device.taken, 101);
+}
+
 TEST(ReadingADevice, LongEntryAcrossChunks)
 {
     QByteArray bytes = numberedLines(14) + QByteArray(200000, 'x') + "\r";

@@ -1,5 +1,8 @@
 #include "InChild.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -19,6 +22,10 @@ ChildRun inChild(const std::function<bool()>& prepare, const std::function<QByte
     }
     if (pid == 0) {
         close(pipeEnds[0]);
+        // Bounds far above what any load or save needs.
+        alarm(60);
+        const rlimit memory{rlim_t(4) << 30, rlim_t(4) << 30};
+        setrlimit(RLIMIT_AS, &memory);
         if (!prepare())
             _exit(3);
         const QByteArray out = body();
@@ -58,4 +65,55 @@ bool limitFileSize(long bytes)
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+namespace {
+
+// Runs `write` in a child to stream its outcome back, and `read` on it.
+template <typename Outcome>
+ChildOutcome<Outcome> outcomeInChild(const std::function<bool()>& prepare,
+                                     const std::function<void(QDataStream&)>& write,
+                                     const std::function<void(QDataStream&, Outcome&)>& read)
+{
+    const ChildRun child = inChild(prepare, [&] {
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly);
+        write(stream);
+        return out;
+    });
+    ChildOutcome<Outcome> result{child.prepared, child.finished, {}};
+    if (child.finished) {
+        QDataStream stream(child.output);
+        read(stream, result.outcome);
+    }
+    return result;
+}
+
+} // namespace
+
+ChildOutcome<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare, const QString& folder)
+{
+    return outcomeInChild<zorvix::MotdLoad>(
+        prepare,
+        [&](QDataStream& out) {
+            const zorvix::MotdLoad load = zorvix::loadMotd(folder);
+            out << load.text << load.saveEnabled << int(load.message);
+        },
+        [](QDataStream& in, zorvix::MotdLoad& load) {
+            int message = -1;
+            in >> load.text >> load.saveEnabled >> message;
+            load.message = zorvix::MotdMessage(message);
+        });
+}
+
+ChildOutcome<zorvix::MotdSave> saveInChild(const std::function<bool()>& prepare, const QString& folder,
+                                           const QString& text)
+{
+    return outcomeInChild<zorvix::MotdSave>(
+        prepare,
+        [&](QDataStream& out) {
+            const zorvix::MotdSave save = zorvix::saveMotd(folder, text);
+            out << save.saved << save.error << save.partlyWritten;
+        },
+        [](QDataStream& in, zorvix::MotdSave& save) { in >> save.saved >> save.error >> save.partlyWritten; });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Motd.h"
+
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -14,6 +17,8 @@ struct ChildRun {
     QByteArray output;     // what the body returned
 };
 
+// A child that waits for good (on a FIFO, say) or runs away with memory is
+// ended, and counts as not finished.
 ChildRun inChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body);
 
 // Restrictions for `prepare`.
@@ -22,3 +27,15 @@ ChildRun inChild(const std::function<bool()>& prepare, const std::function<QByte
 bool becomeUnprivileged();
 // Writes past `bytes` fail with an error instead of ending the process.
 bool limitFileSize(long bytes);
+
+// A load or a save of the message of the day in a child, and its outcome
+// when the child finished.
+template <typename Outcome>
+struct ChildOutcome {
+    bool prepared = false;
+    bool finished = false;
+    Outcome outcome;
+};
+ChildOutcome<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare, const QString& folder);
+ChildOutcome<zorvix::MotdSave> saveInChild(const std::function<bool()>& prepare, const QString& folder,
+                                           const QString& text);

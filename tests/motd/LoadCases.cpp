@@ -1,8 +1,19 @@
 #include "LoadCases.h"
 
+#include "QtPrinters.h"
+
 #include <QStringList>
 
 #include <cctype>
+
+void zorvix::PrintTo(const MotdLoad& load, std::ostream* os)
+{
+    static const char* const messages[] = {"None", "TooLarge", "NoFile"};
+    *os << "{text ";
+    ::PrintTo(load.text.size() > 200 ? load.text.left(200) + "..." : load.text, os);
+    *os << " (" << load.text.size() << " characters), save " << (load.saveEnabled ? "enabled" : "disabled")
+        << ", message " << messages[int(load.message)] << '}';
+}
 
 using zorvix::MotdLoad;
 using zorvix::MotdMessage;
@@ -95,6 +106,11 @@ const std::vector<LoadCase>& loadCases()
         file("more than 1000 entries", numberedLines(1001), tooLarge),
         file("more than 1000 entries on one line", QByteArray(1200, ','), tooLarge),
         file("fifteen lines of 100 characters kept whole", longLines(15, 100), shown(longText(15, 100))),
+        file("a line as long as the size limit takes is kept whole", longLines(1, zorvix::motdFileLimit - 2),
+             shown(longText(1, zorvix::motdFileLimit - 2))),
+        file("one byte past the size limit", longLines(1, zorvix::motdFileLimit - 1), tooLarge),
+        file("one byte past the size limit in few entries", numberedLines(3) + longLines(1, zorvix::motdFileLimit),
+             tooLarge),
 
         // The reader's rules.
         file("a comma splits a line, the blank after it goes", "Welcome, players\r\n", shown("Welcome\nplayers")),

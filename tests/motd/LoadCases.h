@@ -11,6 +11,10 @@
 
 // Files of the message of the day and what the editor makes of them.
 
+namespace zorvix {
+void PrintTo(const MotdLoad& load, std::ostream* os);
+}
+
 enum class Zorvix { Missing, WithoutFile, WithFile };
 
 struct LoadCase {

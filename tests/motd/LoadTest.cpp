@@ -7,22 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
 using namespace zorvix;
-
-namespace zorvix {
-void PrintTo(const MotdLoad& load, std::ostream* os)
-{
-    static const char* const messages[] = {"None", "TooLarge", "NoFile"};
-    *os << "{text ";
-    ::PrintTo(load.text.size() > 200 ? load.text.left(200) + "..." : load.text, os);
-    *os << " (" << load.text.size() << " characters), save " << (load.saveEnabled ? "enabled" : "disabled")
-        << ", message " << messages[int(load.message)] << '}';
-}
-} // namespace zorvix
 
 namespace {
 
@@ -96,39 +85,57 @@ TEST_F(UnusualInput, FileWithoutReadPermissionIsNoFile)
     ASSERT_TRUE(QFile::setPermissions(app.file(AppFolder::motd), QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
-    const ChildRun run = inChild(becomeUnprivileged, [&] {
-        const MotdLoad load = loadMotd(app.path());
-        QByteArray out;
-        QDataStream stream(&out, QIODevice::WriteOnly);
-        stream << load.text << load.saveEnabled << int(load.message);
-        return out;
-    });
+    const ChildOutcome<MotdLoad> run = loadInChild(becomeUnprivileged, app.path());
     if (!run.prepared)
         GTEST_SKIP() << "could not become an unprivileged user";
     ASSERT_TRUE(run.finished);
-    MotdLoad load;
-    int message = -1;
-    QDataStream stream(run.output);
-    stream >> load.text >> load.saveEnabled >> message;
-    load.message = MotdMessage(message);
-    EXPECT_EQ(load, noFile);
+    EXPECT_EQ(run.outcome, noFile);
 }
 
-TEST_F(UnusualInput, LineOfTenMegabytesIsShownWhole)
+TEST_F(UnusualInput, LineOfTenMegabytesIsTooLarge)
 {
-    const qint64 size = 10 * 1000 * 1000;
-    ASSERT_TRUE(app.writeRepeated("0123456789", size));
-    const MotdLoad load = loadMotd(app.path());
-    EXPECT_EQ(load.message, MotdMessage::None);
-    EXPECT_TRUE(load.saveEnabled);
-    ASSERT_EQ(load.text.size(), size);
-    EXPECT_EQ(load.text, QString(QByteArray("0123456789").repeated(size / 10)));
+    ASSERT_TRUE(app.writeRepeated("0123456789", 10 * 1000 * 1000));
+    EXPECT_EQ(loadMotd(app.path()), tooLarge);
 }
 
 TEST_F(UnusualInput, ManyLinesOfOneHundredMegabytesAreTooLarge)
 {
     ASSERT_TRUE(app.writeRepeated("Frag them all\r\n", 100 * 1000 * 1000));
     EXPECT_EQ(loadMotd(app.path()), tooLarge);
+}
+
+// An endless line that counts what was taken from it: a file that grows as
+// it is read.
+class GrowingFile : public QIODevice {
+public:
+    qint64 taken = 0;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        std::fill(data, data + maxSize, 'g');
+        taken += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST(ReadingTheOpenFile, LargerThanTheLimitIsRefusedUnread)
+{
+    QByteArray bytes(motdFileLimit + 1, 'x');
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readMotd(file), tooLarge);
+    EXPECT_EQ(file.pos(), 0) << "read before refusing";
+}
+
+TEST(ReadingTheOpenFile, GrowingPastTheLimitIsRefusedOneBytePast)
+{
+    GrowingFile file;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(readMotd(file, 1000), tooLarge);
+    EXPECT_EQ(file.taken, 1001);
 }
 
 TEST(MotdMessages, TextsAndTitles)
@@ -146,6 +153,13 @@ TEST(MotdMessages, SaveFailureTellsWhy)
     EXPECT_EQ(m.title, "MOTD Not Saved");
     EXPECT_TRUE(m.text.startsWith("motd.txt could not be saved: Permission denied.\n")) << m.text.toStdString();
     EXPECT_FALSE(motdSaveFailureText({false, "Disk full."}).text.contains("full..")) << "doubled full stop";
+    EXPECT_TRUE(m.text.contains("The file was left as it was.")) << m.text.toStdString();
+
+    // A rewrite in place that broke off says the file can still be read.
+    const MessageText partway = motdSaveFailureText({false, "Input/output error", true});
+    EXPECT_TRUE(partway.text.contains("motd.txt can still be read, but it may now hold only part of the new text."))
+        << partway.text.toStdString();
+    EXPECT_FALSE(partway.text.contains("left as it was"));
 }
 
 TEST(MotdPath, UnderZorvixInTheApplicationFolder)

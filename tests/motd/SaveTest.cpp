@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
@@ -101,10 +100,7 @@ const auto rwxrwxrwx = rwxr_xr_x | QFile::WriteGroup | QFile::WriteOther;
 const auto r_xr_xr_x = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                        QFile::ExeOther;
 const auto r__r__r__ = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-const auto rw_rw_rw_ = r__r__r__ | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
-// Lets an unprivileged child reach the folders at all.
-bool openToOthers(AppFolder& app) { return QFile::setPermissions(app.path(), rwxr_xr_x); }
 
 class FailedSave : public testing::TestWithParam<SaveFailure> {};
 
@@ -113,22 +109,13 @@ std::optional<MotdSave> saveAs(As as, const QString& folder, const QString& text
 {
     if (as == As::TestProcess)
         return saveMotd(folder, text);
-    const ChildRun run = inChild(as == As::UnprivilegedUser ? becomeUnprivileged : [] { return limitFileSize(1024); },
-                                 [&] {
-                                     const MotdSave save = saveMotd(folder, text);
-                                     QByteArray out;
-                                     QDataStream stream(&out, QIODevice::WriteOnly);
-                                     stream << save.saved << save.error;
-                                     return out;
-                                 });
+    const ChildOutcome<MotdSave> run =
+        saveInChild(as == As::UnprivilegedUser ? becomeUnprivileged : [] { return limitFileSize(1024); }, folder, text);
     if (!run.prepared)
         return std::nullopt;
     if (!run.finished)
         return MotdSave{true, "the child crashed"};
-    MotdSave save;
-    QDataStream stream(run.output);
-    stream >> save.saved >> save.error;
-    return save;
+    return run.outcome;
 }
 
 TEST_P(FailedSave, ReportsItAndChangesNothing)
@@ -168,15 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
                     As::TestProcess, "Snow \u2603 today", "\u2603"},
         SaveFailure{"read-only file",
                     [](AppFolder& app) {
-                        return app.write(oldMessage) && openToOthers(app) &&
+                        return app.write(oldMessage) && app.openToOthers() &&
                                QFile::setPermissions(app.file("zorvix"), rwxrwxrwx) &&
                                QFile::setPermissions(app.file(AppFolder::motd), r__r__r__);
                     },
                     As::UnprivilegedUser, "New", {}},
-        SaveFailure{"read-only folder",
+        SaveFailure{"read-only folder and file",
                     [](AppFolder& app) {
-                        return app.write(oldMessage) && openToOthers(app) &&
-                               QFile::setPermissions(app.file(AppFolder::motd), rw_rw_rw_) &&
+                        return app.write(oldMessage) && app.openToOthers() &&
+                               QFile::setPermissions(app.file(AppFolder::motd), r__r__r__) &&
                                QFile::setPermissions(app.file("zorvix"), r_xr_xr_x);
                     },
                     As::UnprivilegedUser, "New", {}},
