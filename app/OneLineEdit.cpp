@@ -1,6 +1,7 @@
 #include "OneLineEdit.h"
 
 #include "OneLine.h"
+#include "TypedKeys.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -46,11 +47,7 @@ void OneLineEdit::keyPressEvent(QKeyEvent* event)
 {
     // A character typed into a full box is refused here, as the line edit
     // itself would: cut by the validator, it would cost the undo history.
-    const QString typed = event->text();
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    const bool command = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
-    const bool types = !typed.isEmpty() && !command && (typed.front().isPrint() || typed.front().isSurrogate());
-    if (types && text().size() - selectedText().size() + typed.size() > limit_) {
+    if (typesText(*event) && text().size() - selectedText().size() + event->text().size() > limit_) {
         event->accept();
         return;
     }
