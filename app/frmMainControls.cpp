@@ -259,6 +259,20 @@ void frmMain::showOptions()
     for (QAbstractButton* b : optHUD_->buttons())
         b->setChecked(options_.optHUD.selected == optHUD_->id(b));
     optHUD_->setExclusive(true);
+
+    // A group of option buttons is one stop of the Tab key, at its selected
+    // button (the first that can be used while none is), as on Windows; the
+    // arrow keys move within it. Qt moves the stop along with the focus.
+    for (QButtonGroup* group : {optGType_, optHUD_}) {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton();
+        if (!stop || !stop->isEnabled()) {
+            const auto usable = std::ranges::find_if(buttons, &QWidget::isEnabled);
+            stop = usable != buttons.end() ? *usable : nullptr;
+        }
+        for (QAbstractButton* b : buttons)
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 } // namespace zorvix
