@@ -149,6 +149,7 @@ TEST_F(Accessibility, TheTabStripReportsItsTabsAndTheCurrentOne)
     };
 
     const auto tabs = pageTabs(window->tabStrip());
+    ASSERT_EQ(tabs.size(), 6u);
     QStringList names, keys;
     for (QAccessibleInterface* tab : tabs) {
         names << name(tab);
