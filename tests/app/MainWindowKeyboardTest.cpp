@@ -238,6 +238,41 @@ TEST_F(MainWindowKeyboard, EnterAnywhereElseLaunchesNothing)
         EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
 }
 
+TEST_F(MainWindowKeyboard, AltRPressesRestoreDefaultsFromABox)
+{
+    QPointer<frmMain> before = window;
+    auto* limit = focus<QLineEdit>("txtTimelimit");
+    QTest::keyClicks(limit, "20");
+    QTest::keyClick(limit, Qt::Key_R, Qt::AltModifier);
+    // The access key presses the button a moment later, as a click shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return before.isNull();
+    }));
+    window = frmMain::current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->options().txtTimelimit.text, "");
+}
+
+TEST_F(MainWindowKeyboard, TheCommandLineAndTheConfigFileCanBeCopiedFromTheKeyboard)
+{
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    auto* output = control<QLabel>("lblThing");
+    ASSERT_FALSE(output->text().isEmpty());
+    output->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), output->text());
+
+    showTab(4);
+    dialogs.fileAnswers = {folder + "/server.cfg"};
+    click("cmdFindCFG");
+    auto* config = focus<QLabel>("lblConfig");
+    QTest::keyClick(config, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(config, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), folder + "/server.cfg");
+}
+
 TEST_F(MainWindowKeyboard, TabReachesEveryControlOfEachTabInReadingOrderAndShowsWhereItIs)
 {
     const char* const onTabs[][2] = {{}, {}, {}, {"lblThing"}, {"cmdFindCFG", "lblConfig"}, {"txtMOTD", "cmdSave"}};
