@@ -392,6 +392,53 @@ def missing_motd_is_reported_first(s):
     s.expect_running("after the report")
 
 
+def keyboard_only_launch(s):
+    """No mouse: Ctrl with a letter hands over from the splash, Alt+M makes the
+    Maps tab current, Tab reaches the map box and then Launch ZVX, and Enter
+    presses the button that has the focus."""
+    s.lay_out()
+    s.start()
+    splash = s.splash()
+    s.display.key("ctrl+q")
+    s.display.wait_until_gone(splash, "the splash after Ctrl+Q")
+    s.main_window()
+    s.display.key("alt+m")
+    s.display.key("Tab")
+    s.display.type("q2dm1")
+    s.display.key("Return")   # in a box: launches nothing
+    time.sleep(1.0)
+    if os.path.exists(s.game_record()):
+        raise Failure("expected Enter in the map box to launch nothing; quake2.exe was started")
+    s.display.key("Tab", "Tab")  # Restore Defaults, then Launch ZVX
+    s.display.key("Return")
+    s.expect_arguments("Enter on Launch ZVX, reached with Tab after typing the map q2dm1",
+                       ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+map", "q2dm1"])
+
+
+def paste_stays_on_one_line(s):
+    """A map pasted with a tab and a line break in it reaches the game as
+    words on one line, not as one argument holding them."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], env=s.display.env(),
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 start_new_session=True)
+    try:
+        clipboard.stdin.write(b"q2dm1\tbase1\r\n")
+        clipboard.stdin.close()
+        time.sleep(0.5)       # xclip owns the clipboard once it has read its input
+        s.click_tab(1)        # &Maps
+        s.click("txtMap")
+        s.display.key("ctrl+v")
+        s.display.key("ctrl+l")
+        s.expect_arguments("Ctrl+L after pasting a map with a tab and a line break in it",
+                           ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+map", "q2dm1", "base1"])
+    finally:
+        clipboard.kill()
+        clipboard.wait()
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -403,6 +450,8 @@ SCENARIOS = {
     "motd-save": motd_edit_and_save,
     "exit": exit_asks_and_yes_ends,
     "motd-missing": missing_motd_is_reported_first,
+    "keyboard-launch": keyboard_only_launch,
+    "paste-one-line": paste_stays_on_one_line,
 }
 
 
