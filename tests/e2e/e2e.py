@@ -402,6 +402,9 @@ def keyboard_only_launch(s):
     s.display.key("ctrl+q")
     s.display.wait_until_gone(splash, "the splash after Ctrl+Q")
     s.main_window()
+    if time.monotonic() - s.started_at >= SPLASH_TIMER:
+        raise Failure("expected Ctrl+Q to hand over at once; the main window came only when the splash's own "
+                      "five seconds were up")
     s.display.key("alt+m")
     s.display.key("Tab")
     s.display.type("q2dm1")
