@@ -134,6 +134,16 @@ class Scenario:
         self.display.wait_until_gone(splash, "the splash after a key press")
         return self.main_window()
 
+    def key_hands_over(self, splash, key):
+        """The key on the splash opens the main window at once, not only when
+        the splash's own five seconds are up."""
+        self.display.key(key)
+        self.display.wait_until_gone(splash, f"the splash after the key {key}")
+        self.main_window()
+        if time.monotonic() - self.started_at >= SPLASH_TIMER:
+            raise Failure(f"expected the key {key} to hand over at once; the main window came only when the "
+                          "splash's own five seconds were up, so the key may have done nothing")
+
     def main_window(self):
         main = self.display.wait_for_window(MAIN_TITLE, "the main window", timeout=20)
         self.main = main
@@ -211,12 +221,7 @@ def splash_hands_over_on_a_key(s):
         if not s.display.is_shown(splash) or s.display.windows("^" + MAIN_TITLE.replace(".", "\\.") + "$"):
             raise Failure("expected Shift, Ctrl and the arrow keys to leave the splash open; "
                           f"shown after them: {s.display.shown_names()}")
-    s.display.key("z")
-    s.display.wait_until_gone(splash, "the splash after the key z")
-    s.main_window()
-    if time.monotonic() - s.started_at >= SPLASH_TIMER:
-        raise Failure("expected the key to hand over at once; the main window came only when the splash's "
-                      "own five seconds were up, so the key may have done nothing")
+    s.key_hands_over(splash, "z")
     if len(s.display.windows(pid=s.program.pid)) != 1:
         raise Failure(f"expected the main window alone after the hand-over; shown: {s.display.shown_names()}")
     x, y, width, height = s.display.geometry(s.main)
@@ -398,13 +403,7 @@ def keyboard_only_launch(s):
     presses the button that has the focus."""
     s.lay_out()
     s.start()
-    splash = s.splash()
-    s.display.key("ctrl+q")
-    s.display.wait_until_gone(splash, "the splash after Ctrl+Q")
-    s.main_window()
-    if time.monotonic() - s.started_at >= SPLASH_TIMER:
-        raise Failure("expected Ctrl+Q to hand over at once; the main window came only when the splash's own "
-                      "five seconds were up")
+    s.key_hands_over(s.splash(), "ctrl+q")
     s.display.key("alt+m")
     s.display.key("Tab")
     s.display.type("q2dm1")
