@@ -266,10 +266,17 @@ void TabStrip::tellScreenReaders(int previous)
     }
     QAccessibleStateChangeEvent nowSelected(tabs_[current_].header, selected);
     QAccessible::updateAccessibility(&nowSelected);
-    if (hasFocus()) {
-        QAccessibleEvent focus(tabs_[current_].header, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (hasFocus())
+        tellFocus();
+}
+
+void TabStrip::tellFocus()
+{
+    // The focus is on the current tab, not on the strip as a whole.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(tabs_[current_].header, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TabStrip::placeTabs()
@@ -387,11 +394,7 @@ void TabStrip::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (current_ >= 0) {
         tabs_[current_].header->update();
-        // The focus is on the current tab, not on the strip as a whole.
-        if (QAccessible::isActive()) {
-            QAccessibleEvent focus(tabs_[current_].header, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
+        tellFocus();
     }
 }
 

@@ -57,6 +57,7 @@ private:
     void placeTabs();
     void fitCaptions();
     void tellScreenReaders(int previous);
+    void tellFocus();
     int tabForAccessKey(const QKeyEvent& key) const;
 
     std::vector<Tab> tabs_;
