@@ -25,6 +25,9 @@ public:
                                         QMessageBox::StandardButton defaultButton) override
     {
         QMessageBox box(icon, title, text, buttons, parent);
+        // Messages carry paths and the system's reasons, which may hold
+        // anything; none of it is markup.
+        box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }

@@ -14,7 +14,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A modal message box; returns the button pressed.
+    // A modal message box, its text shown as plain text; returns the button
+    // pressed.
     virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                 const QString& text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton) = 0;

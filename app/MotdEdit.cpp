@@ -1,5 +1,7 @@
 #include "MotdEdit.h"
 
+#include "TypedKeys.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -52,8 +54,9 @@ void MotdEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
-    const bool inserts = !typed.isEmpty() && (lineBreak || typed[0].isPrint());
-    if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && fitting(typed).isEmpty()) {
+    // AltGr (Ctrl and Alt on Windows) types, and counts, like any other key.
+    const bool inserts = lineBreak ? !isCommandKey(*event) : typesText(*event);
+    if (inserts && fitting(typed).size() < typed.size()) {
         event->accept(); // full: the key is swallowed, as a full text box does
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -90,10 +92,100 @@ void TabHeader::paintEvent(QPaintEvent*)
     }
 }
 
+// A caption as spoken: without the "&" that marks its access key.
+QString withoutAccessKey(const QString& caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        spoken += caption[i];
+    }
+    return spoken;
+}
+
+// The tab strip as a screen reader sees it: a list of page tabs, one for each
+// header, with the current one selected, and the pages beside them.
+class TabStripAccessible final : public QAccessibleWidget {
+public:
+    explicit TabStripAccessible(TabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
+
+    QAccessibleInterface* focusChild() const override
+    {
+        // The strip keeps the focus for its tabs; the one that has it is the
+        // current one.
+        const auto* strip = static_cast<TabStrip*>(widget());
+        if (strip->hasFocus())
+            return QAccessible::queryAccessibleInterface(strip->header(strip->currentIndex()));
+        return QAccessibleWidget::focusChild();
+    }
+};
+
+class TabHeaderAccessible final : public QAccessibleWidget {
+public:
+    TabHeaderAccessible(QWidget* header, TabStrip* strip, int index)
+        : QAccessibleWidget(header, QAccessible::PageTab), strip_(strip), index_(index)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return withoutAccessKey(strip_->caption(index_));
+        case QAccessible::Accelerator:
+            return QKeySequence::mnemonic(strip_->caption(index_)).toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const bool current = strip_->currentIndex() == index_;
+        state.selectable = true;
+        state.selected = current;
+        state.focusable = true;
+        state.focused = current && strip_->hasFocus();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            strip_->setCurrentIndex(index_);
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {text(QAccessible::Accelerator)}; }
+
+private:
+    TabStrip* strip_;
+    const int index_;
+};
+
+QAccessibleInterface* accessibleTabs(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zorvix::TabStrip"))
+        return new TabStripAccessible(static_cast<TabStrip*>(object));
+    // The headers are plain widgets of the strip.
+    auto* strip = qobject_cast<TabStrip*>(object->parent());
+    if (!strip || className != QLatin1String("QWidget"))
+        return nullptr;
+    for (int i = 0; i < strip->count(); ++i)
+        if (strip->header(i) == object)
+            return new TabHeaderAccessible(strip->header(i), strip, i);
+    return nullptr;
+}
+
 } // namespace
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleTabs), true);
+    Q_UNUSED(accessible);
     // Tab reaches the tabs; a click on a header focuses them too, but a click
     // on an empty part of a page does not.
     setFocusPolicy(Qt::TabFocus);
@@ -109,6 +201,7 @@ QWidget* TabStrip::addTab(const QString& caption)
     const int index = count();
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabPage%1").arg(index));
+    page->setAccessibleName(withoutAccessKey(caption));
     page->setGeometry(rect());
     page->setVisible(false);
     tabs_.push_back({caption, new TabHeader(this, index), page});
@@ -142,7 +235,8 @@ void TabStrip::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == current_)
         return;
-    QWidget* leaving = current_ >= 0 ? tabs_[current_].page : nullptr;
+    const int previous = current_;
+    QWidget* leaving = previous >= 0 ? tabs_[previous].page : nullptr;
     // A control on the page being hidden would hand the focus to whichever
     // control comes next; the tabs keep it instead, as they do on Windows.
     QWidget* focused = QApplication::focusWidget();
@@ -156,7 +250,33 @@ void TabStrip::setCurrentIndex(int index)
     for (const Tab& t : tabs_)
         t.header->update();
     update();
+    tellScreenReaders(previous);
     emit currentChanged(index);
+}
+
+void TabStrip::tellScreenReaders(int previous)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State selected;
+    selected.selected = true;
+    if (previous >= 0) {
+        QAccessibleStateChangeEvent deselected(tabs_[previous].header, selected);
+        QAccessible::updateAccessibility(&deselected);
+    }
+    QAccessibleStateChangeEvent nowSelected(tabs_[current_].header, selected);
+    QAccessible::updateAccessibility(&nowSelected);
+    if (hasFocus())
+        tellFocus();
+}
+
+void TabStrip::tellFocus()
+{
+    // The focus is on the current tab, not on the strip as a whole.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(tabs_[current_].header, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TabStrip::placeTabs()
@@ -272,8 +392,10 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
 void TabStrip::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (current_ >= 0)
+    if (current_ >= 0) {
         tabs_[current_].header->update();
+        tellFocus();
+    }
 }
 
 void TabStrip::focusOutEvent(QFocusEvent* event)

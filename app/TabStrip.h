@@ -9,7 +9,8 @@ namespace zorvix {
 // A tab control whose headers stand four to a row, so six tabs take two
 // rows; every page begins 720 twips below the control's top. Alt and the
 // letter after "&" in a caption make that tab current, whichever control of
-// the window has the focus.
+// the window has the focus. Screen readers see it as a list of page tabs
+// named by their captions, the current one selected.
 class TabStrip : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +56,8 @@ private:
 
     void placeTabs();
     void fitCaptions();
+    void tellScreenReaders(int previous);
+    void tellFocus();
     int tabForAccessKey(const QKeyEvent& key) const;
 
     std::vector<Tab> tabs_;

@@ -2,6 +2,7 @@
 
 #include "Centre.h"
 #include "ClassicFont.h"
+#include "CommandButton.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -78,13 +79,11 @@ void frmAbout::buildControls()
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblLink->setPalette(blue);
 
-    cmdOK_ = new QPushButton("&OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setGeometry(pixels(Twips{3840, 3120, 1455, 375}));
     // Not the window's default button: Enter clicks it only because it has
     // the focus, as a focused button does; Escape does nothing.
-    cmdOK_->setDefault(false);
-    cmdOK_->setAutoDefault(true);
+    cmdOK_ = new CommandButton("&OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setGeometry(pixels(Twips{3840, 3120, 1455, 375}));
     connect(cmdOK_, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     cmdOK_->setFocus();
 }

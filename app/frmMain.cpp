@@ -43,6 +43,7 @@ frmMain::frmMain(const QString& applicationFolder) : applicationFolder_(applicat
     buildOptionControls();
     buildPageControls();
     buildButtons();
+    chainFocusInReadingOrder();
     showOptions();
 
     resize(pixels(clientArea.width), pixels(clientArea.height) + menuWidget()->sizeHint().height());

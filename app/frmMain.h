@@ -67,6 +67,8 @@ private:
     void buildLabelsAndFrames();
     QWidget* containerFor(int tab, Frame frame) const;
     void bind(const OptionControl& control, QWidget* widget);
+    void announce(const OptionControl& control, QWidget* widget);
+    void chainFocusInReadingOrder();
     void showOptions();
 
     const QString applicationFolder_;
@@ -76,6 +78,7 @@ private:
 
     TabStrip* tabStrip_ = nullptr;
     std::array<QWidget*, 4> frames_{}; // by Frame; None stays empty
+    std::array<QLabel*, 24> Label1_{};
     std::vector<Bound> bound_;
     QButtonGroup* optGType_ = nullptr;
     QButtonGroup* optHUD_ = nullptr;

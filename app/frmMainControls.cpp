@@ -4,7 +4,10 @@
 
 #include "ClassicFont.h"
 #include "ClassicFrame.h"
+#include "CommandButton.h"
 #include "MotdEdit.h"
+#include "OneLineEdit.h"
+#include "PlainTextLabel.h"
 #include "TabStrip.h"
 #include "Twips.h"
 
@@ -19,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace zorvix {
 namespace {
@@ -35,10 +40,7 @@ W* placed(W* widget, const char* name, const Twips& place)
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const Twips& place)
 {
-    auto* b = placed(new QPushButton(caption, parent), name, place);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return placed(new CommandButton(caption, parent), name, place);
 }
 
 } // namespace
@@ -72,19 +74,19 @@ void frmMain::buildTabs()
 
 void frmMain::buildPageControls()
 {
-    // After the option controls, so the Tab key meets them in reading order.
-    lblThing_ = placed(new QLabel(tabStrip_->page(3)), "lblThing", {240, 780, 3975, 2535});
+    lblThing_ = placed(new PlainTextLabel(tabStrip_->page(3)), "lblThing", {240, 780, 3975, 2535});
     lblThing_->setWordWrap(true);
     lblThing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QWidget* ini = tabStrip_->page(4);
     connect(button(ini, "cmdFindCFG", "Find", {1680, 4560, 615, 255}), &QPushButton::clicked, this,
             &frmMain::cmdFindCFG_Click);
-    lblConfig_ = placed(new QLabel(ini), "lblConfig", {480, 4920, 2655, 255});
+    lblConfig_ = placed(new PlainTextLabel(ini), "lblConfig", {480, 4920, 2655, 255});
 
     QWidget* motd = tabStrip_->page(5);
     txtMOTD_ = placed(new MotdEdit(256, motd), "txtMOTD", {120, 720, 4095, 4455});
     txtMOTD_->installEventFilter(this);
+    txtMOTD_->setAccessibleName("Message of the day");
     cmdSave_ = button(motd, "cmdSave", "&Save Changes", {240, 5280, 3975, 375});
     connect(cmdSave_, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
 
@@ -92,7 +94,6 @@ void frmMain::buildPageControls()
 
 void frmMain::buildButtons()
 {
-    // Made last, so the Tab key reaches them after the tabs' controls.
     QWidget* client = centralWidget();
     connect(button(client, "cmdRestore", "&Restore Defaults", {120, 5880, 2175, 375}), &QPushButton::clicked, this,
             &frmMain::cmdRestore_Click);
@@ -117,6 +118,7 @@ void frmMain::buildLabelsAndFrames()
         placed(label, qPrintable(QStringLiteral("Label1(%1)").arg(l.index)), l.place);
         label->setToolTip(qs(l.tooltip));
         fitCaption(*label);
+        Label1_[std::size_t(l.index)] = label;
     }
 }
 
@@ -155,9 +157,7 @@ void frmMain::buildOptionControls()
             break;
         }
         case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(parent);
-            if (c.maxLength > 0)
-                edit->setMaxLength(c.maxLength);
+            auto* edit = new OneLineEdit(c.maxLength, parent);
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::textEdited, this, [this, &c](const QString& text) { c.text(options_).text = text; });
             widget = edit;
@@ -174,8 +174,52 @@ void frmMain::buildOptionControls()
         }
         placed(widget, name.c_str(), c.place);
         widget->setToolTip(qs(c.tooltip));
+        announce(c, widget);
         bound_.push_back({&c, widget});
     }
+}
+
+void frmMain::announce(const OptionControl& c, QWidget* widget)
+{
+    // A screen reader names a control by its own caption, not by the frame
+    // around it; the label beside a box is its buddy, so it is also reported
+    // as the box's label. The tooltip stays the description; a box without
+    // one is described by its label's.
+    widget->setAccessibleName(QString::fromStdString(spokenCaption(c)));
+    if (c.label < 0)
+        return;
+    QLabel* label = Label1_[std::size_t(c.label)];
+    label->setBuddy(widget);
+    if (c.tooltip.empty())
+        widget->setAccessibleDescription(label->toolTip());
+}
+
+void frmMain::chainFocusInReadingOrder()
+{
+    // Tab goes through the current tab's controls as they are read, top to
+    // bottom and left to right within a row, then to the window's buttons.
+    // Controls on the hidden tabs are passed over, so the tabs' order among
+    // themselves does not matter.
+    std::vector<QWidget*> onTabs;
+    for (const Bound& b : bound_)
+        onTabs.push_back(b.widget);
+    for (const char* name : {"lblThing", "cmdFindCFG", "lblConfig", "txtMOTD", "cmdSave"})
+        onTabs.push_back(findChild<QWidget*>(name));
+    const auto place = [this](QWidget* w) {
+        const QPoint at = w->mapTo(tabStrip_, QPoint(0, 0));
+        int tab = 0;
+        while (!tabStrip_->page(tab)->isAncestorOf(w))
+            ++tab;
+        return std::tuple(tab, at.y(), at.x());
+    };
+    std::ranges::stable_sort(onTabs, {}, place);
+
+    std::vector<QWidget*> chain{tabStrip_};
+    chain.insert(chain.end(), onTabs.begin(), onTabs.end());
+    chain.push_back(findChild<QWidget*>("cmdRestore"));
+    chain.push_back(findChild<QWidget*>("cmdLaunch"));
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 void frmMain::showOptions()
@@ -217,6 +261,20 @@ void frmMain::showOptions()
     for (QAbstractButton* b : optHUD_->buttons())
         b->setChecked(options_.optHUD.selected == optHUD_->id(b));
     optHUD_->setExclusive(true);
+
+    // A group of option buttons is one stop of the Tab key, at its selected
+    // button (the first that can be used while none is), as on Windows; the
+    // arrow keys move within it. Qt moves the stop along with the focus.
+    for (QButtonGroup* group : {optGType_, optHUD_}) {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton();
+        if (!stop || !stop->isEnabled()) {
+            const auto usable = std::ranges::find_if(buttons, &QWidget::isEnabled);
+            stop = usable != buttons.end() ? *usable : nullptr;
+        }
+        for (QAbstractButton* b : buttons)
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 } // namespace zorvix

@@ -91,6 +91,9 @@ frmSplash::frmSplash(std::function<void()> showMainWindow) : showMainWindow_(std
     client_->setGeometry(QRect(contentsRect().topLeft(), pixels(clientArea).size()));
     setFixedSize(client_->size() + QSize(2 * frameWidth(), 2 * frameWidth()));
     buildControls();
+    // Without a title bar the window would have no name for screen readers;
+    // it takes the product name it shows, and its labels carry the rest.
+    setAccessibleName(findChild<QLabel*>("lblProductName")->text());
 
     tmrTimer_ = new QTimer(this);
     tmrTimer_->setObjectName("tmrTimer");
@@ -135,6 +138,12 @@ bool frmSplash::producesCharacter(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers held =
         key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // On Windows Ctrl with a letter, or with [ \ ] Enter and Backspace,
+    // types a control character, and a character key is what hands over.
+    if (held == Qt::ControlModifier)
+        return (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) || key.key() == Qt::Key_BracketLeft ||
+               key.key() == Qt::Key_Backslash || key.key() == Qt::Key_BracketRight || key.key() == Qt::Key_Return ||
+               key.key() == Qt::Key_Enter || key.key() == Qt::Key_Backspace;
     // Ctrl and Alt together are AltGr on Windows, which types characters.
     if (held && held != (Qt::ControlModifier | Qt::AltModifier))
         return false;

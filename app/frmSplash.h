@@ -20,8 +20,9 @@ public:
     // showMainWindow runs after the splash has closed.
     explicit frmSplash(std::function<void()> showMainWindow);
 
-    // Whether a key press is a character key, as opposed to Shift, an arrow,
-    // a function key or a command such as Ctrl+C.
+    // Whether a key press is a character key, as Windows counts them: Ctrl
+    // with a letter is one (it types a control character), Shift, an arrow,
+    // a function key or Alt with a letter is not.
     static bool producesCharacter(const QKeyEvent& key);
 
 protected:

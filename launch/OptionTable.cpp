@@ -25,6 +25,7 @@ constexpr bool off = false;
 
 // name, kind, tab, frame, caption, label, place, max length, tooltip,
 // default text, checked or selected, enabled at start, index, text field, check field
+// and, where the caption needs it, the heading of its group
 const std::array options{
     // Game Settings
     OptionControl{"optGType(0)", K::GameTypeButton, 0, F::None, "Capture The Flag", -1, {240, 720, 1935, 255}, 0,
@@ -96,19 +97,19 @@ const std::array options{
 
     // INI Settings
     OptionControl{"txtName(0)", K::TextBox, 4, F::None, {}, 14, {1200, 1200, 2655, 285}, 0,
-                  {}, {}, off, on, 0, &element<&LO::txtName, 0>, nullptr},
+                  {}, {}, off, on, 0, &element<&LO::txtName, 0>, nullptr, 13},
     OptionControl{"txtName(1)", K::TextBox, 4, F::None, {}, 16, {1200, 2040, 2655, 285}, 0,
-                  {}, {}, off, on, 1, &element<&LO::txtName, 1>, nullptr},
+                  {}, {}, off, on, 1, &element<&LO::txtName, 1>, nullptr, 15},
     OptionControl{"txtName(2)", K::TextBox, 4, F::None, {}, 18, {1200, 2880, 2655, 285}, 0,
-                  {}, {}, off, on, 2, &element<&LO::txtName, 2>, nullptr},
+                  {}, {}, off, on, 2, &element<&LO::txtName, 2>, nullptr, 17},
     OptionControl{"txtName(3)", K::TextBox, 4, F::None, {}, 20, {1200, 3720, 2655, 285}, 0,
-                  {}, {}, off, on, 3, &element<&LO::txtName, 3>, nullptr},
+                  {}, {}, off, on, 3, &element<&LO::txtName, 3>, nullptr, 19},
     OptionControl{"optHUD(0)", K::HudButton, 4, F::None, "Bottom", -1, {1320, 5280, 855, 255}, 0,
-                  {}, {}, off, on, 0, nullptr, nullptr},
+                  {}, {}, off, on, 0, nullptr, nullptr, 22},
     OptionControl{"optHUD(1)", K::HudButton, 4, F::None, "Top", -1, {2280, 5280, 735, 255}, 0,
-                  {}, {}, off, on, 1, nullptr, nullptr},
+                  {}, {}, off, on, 1, nullptr, nullptr, 22},
     OptionControl{"optHUD(2)", K::HudButton, 4, F::None, "Side", -1, {3000, 5280, 735, 255}, 0,
-                  {}, {}, off, on, 2, nullptr, nullptr},
+                  {}, {}, off, on, 2, nullptr, nullptr, 22},
 };
 
 // index, caption, tooltip, tab, frame, place
@@ -167,6 +168,14 @@ const LabelControl& labelControl(int index) { return labels.at(static_cast<std::
 std::string_view displayCaption(const OptionControl& control)
 {
     return control.label >= 0 ? labelControl(control.label).caption : control.caption;
+}
+
+std::string spokenCaption(const OptionControl& control)
+{
+    std::string spoken(displayCaption(control));
+    if (control.heading >= 0)
+        spoken = std::string(labelControl(control.heading).caption) + " " + spoken;
+    return spoken;
 }
 
 LaunchOptions::LaunchOptions()

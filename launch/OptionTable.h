@@ -7,6 +7,7 @@
 #include "LaunchOptions.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zorvix {
@@ -46,6 +47,7 @@ struct OptionControl {
     int index;                // button index in its group, or element index
     TextField& (*text)(LaunchOptions&);   // text boxes and the team list
     CheckField& (*check)(LaunchOptions&); // check boxes
+    int heading = -1;         // index of a Label1 label heading its row or group, or -1
 };
 
 // The static labels, Label1(0) to Label1(23).
@@ -75,5 +77,10 @@ const LabelControl& labelControl(int index);
 
 // The caption a person sees for a control: its own, or its label's.
 std::string_view displayCaption(const OptionControl& control);
+
+// What a screen reader announces for a control: its caption, after the
+// heading of its group where the caption alone would not tell the controls
+// apart ("Team 1: Name:", "HUD Settings: Top").
+std::string spokenCaption(const OptionControl& control);
 
 } // namespace zorvix

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        folder = root.path() + "/Quake 2";
+        folder = root.path() + "/" + folderName;
         ASSERT_TRUE(QDir().mkpath(folder + "/zorvix"));
         if (!gameName.isEmpty())
             ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/" + gameName));
@@ -100,6 +100,7 @@ protected:
         return lines;
     }
 
+    QString folderName = "Quake 2"; // may name folders within folders
     QString gameName = "quake2.exe"; // empty: no game in the folder
     QByteArray motd = "Welcome to Zorvix\r\nHave fun\r\n";
     FakeDialogs dialogs;

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "ArialMetrics.h"
-
+#include "OneLineEdit.h"
 #include "OptionTable.h"
 #include "Twips.h"
 
@@ -61,7 +61,9 @@ TEST_F(MainWindowLayout, EveryOptionControlStandsWhereItsRowSays)
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             EXPECT_EQ(b->text(), qs(c.caption)) << c.name;
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            EXPECT_EQ(edit->maxLength(), c.maxLength ? c.maxLength : 32767) << c.name;
+            auto* oneLine = qobject_cast<OneLineEdit*>(edit);
+            ASSERT_NE(oneLine, nullptr) << c.name << " takes line breaks";
+            EXPECT_EQ(oneLine->limit(), c.maxLength ? c.maxLength : 32767) << c.name;
             EXPECT_EQ(edit->text(), qs(c.defaultText)) << c.name;
         }
     }

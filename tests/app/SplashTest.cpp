@@ -198,8 +198,12 @@ TEST_F(SplashTest, KeysWithoutACharacterLeaveItOpen)
         {"frmSplash", Qt::Key_Alt, Qt::NoModifier},     {"frmSplash", Qt::Key_Left, Qt::NoModifier},
         {"frmSplash", Qt::Key_Down, Qt::NoModifier},    {"frmSplash", Qt::Key_F1, Qt::NoModifier},
         {"frmSplash", Qt::Key_F12, Qt::NoModifier},     {"frmSplash", Qt::Key_Insert, Qt::NoModifier},
-        {"frmSplash", Qt::Key_Delete, Qt::NoModifier},  {"frmSplash", Qt::Key_A, Qt::ControlModifier},
+        {"frmSplash", Qt::Key_Delete, Qt::NoModifier},  {"frmSplash", Qt::Key_Control, Qt::ShiftModifier},
         {"lblVersion", Qt::Key_Shift, Qt::NoModifier},  {"frmSplash", Qt::Key_X, Qt::AltModifier},
+        // Ctrl with a key that types no control character on Windows.
+        {"frmSplash", Qt::Key_Left, Qt::ControlModifier}, {"frmSplash", Qt::Key_F4, Qt::ControlModifier},
+        {"frmSplash", Qt::Key_1, Qt::ControlModifier},    {"frmSplash", Qt::Key_Home, Qt::ControlModifier},
+        {"frmSplash", Qt::Key_Q, Qt::ControlModifier | Qt::MetaModifier},
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(testing::PrintToString(k));
@@ -235,6 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Key{"frmSplash", Qt::Key_Return, Qt::NoModifier},
                     Key{"frmSplash", Qt::Key_Escape, Qt::NoModifier},
                     Key{"frmSplash", Qt::Key_Backspace, Qt::NoModifier},
+                    // Ctrl with a letter types a control character on Windows.
+                    Key{"frmSplash", Qt::Key_A, Qt::ControlModifier},
+                    Key{"frmSplash", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                    Key{"frmSplash", Qt::Key_BracketLeft, Qt::ControlModifier},
+                    Key{"frmSplash", Qt::Key_Return, Qt::ControlModifier},
+                    Key{"lblCopyright", Qt::Key_C, Qt::ControlModifier},
+                    // AltGr, which Windows reports as Ctrl and Alt.
+                    Key{"frmSplash", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier},
                     // Key preview: whichever control the key is sent to.
                     Key{"lblWarning", Qt::Key_Q, Qt::NoModifier}, Key{"imgLogo", Qt::Key_1, Qt::NoModifier},
                     Key{"Frame1", Qt::Key_Period, Qt::NoModifier}));

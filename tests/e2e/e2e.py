@@ -139,6 +139,16 @@ class Scenario:
         self.display.wait_until_gone(splash, "the splash after a key press")
         return self.main_window()
 
+    def key_hands_over(self, splash, key):
+        """The key on the splash opens the main window at once, not only when
+        the splash's own five seconds are up."""
+        self.display.key(key)
+        self.display.wait_until_gone(splash, f"the splash after the key {key}")
+        self.main_window()
+        if time.monotonic() - self.started_at >= SPLASH_TIMER:
+            raise Failure(f"expected the key {key} to hand over at once; the main window came only when the "
+                          "splash's own five seconds were up, so the key may have done nothing")
+
     def main_window(self):
         main = self.display.wait_for_window(MAIN_TITLE, "the main window", timeout=20)
         self.main = main
@@ -237,12 +247,7 @@ def splash_hands_over_on_a_key(s):
         if not s.display.is_shown(splash) or s.display.windows("^" + MAIN_TITLE.replace(".", "\\.") + "$"):
             raise Failure("expected Shift, Ctrl and the arrow keys to leave the splash open; "
                           f"shown after them: {s.display.shown_names()}")
-    s.display.key("z")
-    s.display.wait_until_gone(splash, "the splash after the key z")
-    s.main_window()
-    if time.monotonic() - s.started_at >= SPLASH_TIMER:
-        raise Failure("expected the key to hand over at once; the main window came only when the splash's "
-                      "own five seconds were up, so the key may have done nothing")
+    s.key_hands_over(splash, "z")
     if len(s.display.windows(pid=s.program.pid)) != 1:
         raise Failure(f"expected the main window alone after the hand-over; shown: {s.display.shown_names()}")
     x, y, width, height = s.display.geometry(s.main)
@@ -521,6 +526,50 @@ def fifo_motd_is_reported_first(s):
     missing_motd_is_reported_first(s, os.mkfifo)
 
 
+def keyboard_only_launch(s):
+    """No mouse: Ctrl with a letter hands over from the splash, Alt+M makes the
+    Maps tab current, Tab reaches the map box and then Launch ZVX, and Enter
+    presses the button that has the focus."""
+    s.lay_out()
+    s.start()
+    s.key_hands_over(s.splash(), "ctrl+q")
+    s.display.key("alt+m")
+    s.display.key("Tab")
+    s.display.type("q2dm1")
+    s.display.key("Return")   # in a box: launches nothing
+    time.sleep(1.0)
+    if os.path.exists(s.game_record()):
+        raise Failure("expected Enter in the map box to launch nothing; quake2.exe was started")
+    s.display.key("Tab", "Tab")  # Restore Defaults, then Launch ZVX
+    s.display.key("Return")
+    s.expect_arguments("Enter on Launch ZVX, reached with Tab after typing the map q2dm1",
+                       ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+map", "q2dm1"])
+
+
+def paste_stays_on_one_line(s):
+    """A map pasted with a tab and a line break in it reaches the game as
+    words on one line, not as one argument holding them."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], env=s.display.env(),
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 start_new_session=True)
+    try:
+        clipboard.stdin.write(b"q2dm1\tbase1\r\n")
+        clipboard.stdin.close()
+        time.sleep(0.5)       # xclip owns the clipboard once it has read its input
+        s.click_tab(1)        # &Maps
+        s.click("txtMap")
+        s.display.key("ctrl+v")
+        s.display.key("ctrl+l")
+        s.expect_arguments("Ctrl+L after pasting a map with a tab and a line break in it",
+                           ["+set", "game", "zorvix", "+set", "deathmatch", "1", "+map", "q2dm1", "base1"])
+    finally:
+        clipboard.kill()
+        clipboard.wait()
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -536,6 +585,8 @@ SCENARIOS = {
     "motd-size-limit": motd_save_under_a_size_limit,
     "motd-owner": motd_owner_kept,
     "home-untouched": nothing_is_left_in_home,
+    "keyboard-launch": keyboard_only_launch,
+    "paste-one-line": paste_stays_on_one_line,
 }
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE

@@ -89,6 +89,25 @@ TEST(OptionTable, TextBoxesCarryTheirLabelAndLimit)
     }
 }
 
+TEST(OptionTable, EveryControlIsSpokenByACaptionOfItsOwn)
+{
+    // A screen reader names each control by what it says here; two alike
+    // would leave the listener guessing which box is which.
+    std::set<std::string> spoken;
+    for (const OptionControl& c : optionControls())
+        EXPECT_TRUE(spoken.insert(spokenCaption(c)).second) << c.name << " is spoken as " << spokenCaption(c);
+
+    struct Expect {
+        const char* name;
+        const char* spoken;
+    };
+    for (const Expect& e : {Expect{"txtCapLimit", "Capture Limit:"}, Expect{"chkDeath", "Deathmatch"},
+                            Expect{"optGType(1)", "Vorgul Hour"}, Expect{"txtName(0)", "Team 1: Name:"},
+                            Expect{"txtName(3)", "Team 4: Name:"}, Expect{"optHUD(1)", "HUD Settings: Top"},
+                            Expect{"txtIP", "IP Address:"}})
+        EXPECT_EQ(spokenCaption(optionControl(e.name)), e.spoken) << e.name;
+}
+
 TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
 {
 #ifdef Q_OS_WIN
