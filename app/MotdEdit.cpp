@@ -47,6 +47,9 @@ QString MotdEdit::fitting(const QString& text) const
         room -= cost;
         ++n;
     }
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (n > 0 && n < text.size() && text[n - 1].isHighSurrogate() && text[n].isLowSurrogate())
+        --n;
     return text.left(n);
 }
 

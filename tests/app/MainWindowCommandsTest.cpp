@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,14 @@ TEST_F(MainWindowTest, TheMessageOfTheDayBoxStopsAt256WithLineBreaksCountingTwo)
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_D);
     EXPECT_EQ(box->toPlainText(), QString(254, u'a') + "\n");
+
+    // A paste is cut at the limit between characters, never inside one.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    box->clear();
+    QTest::keyClicks(box, QString(252, u'a'));
+    QGuiApplication::clipboard()->setText("b" + emoji.repeated(20));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), QString(252, u'a') + "b" + emoji); // 255: no room for the next one whole
 }
 
 TEST_F(MainWindowTest, AltAndTheAccessLetterMakeATabCurrent)
