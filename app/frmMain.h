@@ -66,7 +66,6 @@ private:
     void buildButtons();
     void buildLabelsAndFrames();
     QWidget* containerFor(int tab, Frame frame) const;
-    void bind(const OptionControl& control, QWidget* widget);
     void announce(const OptionControl& control, QWidget* widget);
     void chainFocusInReadingOrder();
     void showOptions();
