@@ -3,7 +3,6 @@
 #include "PlatformGame.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace zorvix {
 
@@ -13,22 +12,21 @@ GameCommand gameCommand(const QString& gamePath, const QString& commandLine)
     return {gamePath, commandLine.mid(gamePath.size()).split(u' ', Qt::SkipEmptyParts)};
 }
 
-QString windowsArguments(const QString& gamePath, const QString& commandLine)
+QString windowsCommandLine(const QString& gamePath, const QString& commandLine)
 {
     Q_ASSERT(commandLine.startsWith(gamePath + u' '));
-    return commandLine.mid(gamePath.size() + 1);
+    const QString program = gamePath.contains(u' ') ? u'"' + gamePath + u'"' : gamePath;
+    return program + commandLine.mid(gamePath.size());
 }
 
 bool startGame(const QString& gamePath, const QString& commandLine, QString* error)
 {
-    QProcess process;
-    prepareGameProcess(process, gamePath, commandLine);
     // Quake II finds its data relative to its own folder.
-    process.setWorkingDirectory(QFileInfo(gamePath).absolutePath());
-    if (process.startDetached())
+    QString reason;
+    if (startGameProcess(gamePath, commandLine, QFileInfo(gamePath).absolutePath(), reason))
         return true;
     if (error)
-        *error = process.errorString();
+        *error = reason;
     return false;
 }
 

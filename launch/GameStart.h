@@ -17,9 +17,10 @@ struct GameCommand {
 
 GameCommand gameCommand(const QString& gamePath, const QString& commandLine);
 
-// The command line that Windows hands the game after its program: the shown
-// line after GamePath, as it stands. QProcess puts the blank between them.
-QString windowsArguments(const QString& gamePath, const QString& commandLine);
+// The raw command line Windows hands the game: the shown line as it stands,
+// its program in double quotes only when the path holds a blank, so that
+// Windows finds the program's name where the path has one.
+QString windowsCommandLine(const QString& gamePath, const QString& commandLine);
 
 // Starts the game detached, without waiting and keeping nothing of it; its
 // window is shown maximized where the platform allows. False, with the

@@ -2,38 +2,79 @@
 
 #include "GameStart.h"
 
-#include <QProcess>
-
 #ifdef Q_OS_WIN
+#include <QDir>
 #include <windows.h>
+#else
+#include <QProcess>
 #endif
 
 namespace zorvix {
 
-QStringList gameProgramNames()
-{
 #ifdef Q_OS_WIN
-    return {QStringLiteral("quake2.exe")};
-#else
-    // Linux ports of Quake II (Yamagi, id's own) install the game without ".exe".
-    return {QStringLiteral("quake2.exe"), QStringLiteral("quake2")};
-#endif
+
+QStringList gameProgramNames() { return {QStringLiteral("quake2.exe")}; }
+
+namespace {
+
+// The system's own words for an error code, as Windows shows them.
+QString systemReason(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString reason = length ? QString::fromWCharArray(text, length).trimmed()
+                            : QStringLiteral("Error %1").arg(code);
+    LocalFree(text);
+    return reason;
 }
 
-void prepareGameProcess(QProcess& process, const QString& gamePath, const QString& commandLine)
+} // namespace
+
+bool startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder, QString& error)
 {
-    process.setProgram(gamePath);
-#ifdef Q_OS_WIN
-    // The Windows game parses its own command line, so it gets the shown text
-    // itself; from split words QProcess would build another, escaping quotes.
-    process.setNativeArguments(windowsArguments(gamePath, commandLine));
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
-        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
-    });
-#else
-    process.setArguments(gameCommand(gamePath, commandLine).arguments);
-#endif
+    // The game splits its raw command line itself and honours no quoting,
+    // so it gets the shown line as it stands; QProcess would rebuild it.
+    std::wstring line = windowsCommandLine(gamePath, commandLine).toStdWString();
+    const std::wstring program = gamePath.toStdWString();
+    const std::wstring directory = QDir::toNativeSeparators(folder).toStdWString();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWMAXIMIZED;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &startup, &started)) {
+        error = systemReason(GetLastError());
+        return false;
+    }
+    // A started game is not tracked.
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
 }
+
+#else
+
+QStringList gameProgramNames()
+{
+    // Linux ports of Quake II (Yamagi, id's own) install the game without ".exe".
+    return {QStringLiteral("quake2.exe"), QStringLiteral("quake2")};
+}
+
+bool startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder, QString& error)
+{
+    QProcess process;
+    const GameCommand command = gameCommand(gamePath, commandLine);
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    process.setWorkingDirectory(folder);
+    if (process.startDetached())
+        return true;
+    error = process.errorString();
+    return false;
+}
+
+#endif
 
 } // namespace zorvix

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QProcess;
-
 namespace zorvix {
 
 // Where finding and starting the game differs between Windows and the rest.
@@ -13,8 +11,9 @@ namespace zorvix {
 // that stands when none is there first.
 QStringList gameProgramNames();
 
-// Gives the process the game program, its arguments and, where the platform
-// lets the starter choose, a maximized and active window.
-void prepareGameProcess(QProcess& process, const QString& gamePath, const QString& commandLine);
+// Starts the game in `folder`, detached and untracked, its window maximized
+// and active where the platform lets the starter ask. False, with the
+// system's reason in `error`, when it could not be started.
+bool startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder, QString& error);
 
 } // namespace zorvix

@@ -1,63 +1,10 @@
-#include "CommandLine.h"
-#include "GamePath.h"
-#include "GameStart.h"
+#include "GameFolder.h"
 #include "Interlocks.h"
 
 #include "QtPrinters.h"
 
-#include <gtest/gtest.h>
-
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
-
 using namespace zorvix;
 
-namespace {
-
-// A Quake II folder whose path holds blanks and shell characters, with the
-// stand-in game as quake2.exe.
-class GameFolder : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        folder = root.path() + "/Quake 2 $(touch x); y";
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
-        qputenv("ZORVIX_STANDIN_LOG", QByteArray());
-    }
-
-    // What the stand-in recorded, once it has.
-    QStringList received()
-    {
-        QFile log(folder + "/quake2-args.txt");
-        const QDeadlineTimer deadline(20000);
-        while (!log.exists() && !deadline.hasExpired())
-            QThread::msleep(20);
-        if (!log.open(QIODevice::ReadOnly))
-            return {"<the stand-in wrote nothing>"};
-        QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
-        lines.removeLast();
-        return lines;
-    }
-
-    QString launch(LaunchOptions& o)
-    {
-        const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));
-        EXPECT_TRUE(std::holds_alternative<QString>(line));
-        QString error;
-        EXPECT_TRUE(startGame(gamePathIn(folder), std::get<QString>(line), &error)) << error.toStdString();
-        return std::get<QString>(line);
-    }
-
-    QTemporaryDir root;
-    QString folder;
-};
-
-} // namespace
 
 TEST_F(GameFolder, TheStandInGetsExactlyTheDedicatedServerArguments)
 {
@@ -110,31 +57,6 @@ TEST_F(GameFolder, APlainCommandLineSplitsAtBlanks)
     EXPECT_EQ(c.arguments, (QStringList{"+set", "game", "zorvix", "+hostname", "+map", "x"}));
 }
 
-TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
-{
-    QFile plain(folder + "/notes.exe");
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("not a program");
-    plain.close();
-    ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
-
-    const struct {
-        QString program;
-        const char* reason;
-    } cases[] = {
-        {folder + "/missing.exe", "No such file or directory"},
-        {folder + "/notes.exe", "Permission denied"},
-        {folder + "/folder.exe", "Permission denied"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.program.toStdString());
-        QString error;
-        EXPECT_FALSE(startGame(c.program, c.program + " +set game zorvix", &error));
-        EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
-        EXPECT_EQ(launchFailureText(c.program, error), "Error launching Quake2\n\n" + c.program + "\n" + error);
-    }
-}
-
 // Which program GamePath names, for what the application folder holds.
 TEST(GamePathChoice, FollowsWhatTheFolderHolds)
 {
@@ -146,11 +68,6 @@ TEST(GamePathChoice, FollowsWhatTheFolderHolds)
         {{}, {}, "quake2.exe"},
         {{"quake2.exe"}, {}, "quake2.exe"},
         {{"quake2.exe", "quake2"}, {}, "quake2.exe"},
-#ifdef Q_OS_WIN
-        {{"quake2"}, {}, "quake2.exe"},
-#else
-        {{"quake2"}, {}, "quake2"},
-#endif
         {{}, {"quake2"}, "quake2.exe"}, // a folder of that name is not the game
     };
     for (const auto& c : cases) {
@@ -167,17 +84,27 @@ TEST(GamePathChoice, FollowsWhatTheFolderHolds)
     }
 }
 
-// What Windows hands the game: the shown line after GamePath, quotes and all.
-TEST(WindowsArguments, AreTheShownLineAfterTheGamePath)
+// What Windows hands the game: the shown line as it stands, the program in
+// quotes only where its path holds a blank.
+TEST(WindowsCommandLine, IsTheShownLineWithTheProgramQuotedWhereItHasABlank)
 {
     LaunchOptions o;
     o.chkDedicated.checked = true;
     o.txtHostName.text = "\"Zorvix Server\"";
     o.txtMap.text = "arena";
-    const QString gamePath = "C:\\Quake 2\\quake2.exe";
-    const QString line = std::get<QString>(BuildCommandLine(o, gamePath));
-    const QString args = windowsArguments(gamePath, line);
-    EXPECT_EQ(gamePath + " " + args, line);
-    EXPECT_TRUE(args.startsWith("+set game zorvix "));
-    EXPECT_TRUE(args.contains(" +hostname \"Zorvix Server\" +set maxclients 8 ")) << args.toStdString();
+    const struct {
+        QString gamePath;
+        QString program;
+    } cases[] = {
+        {"C:\\Games\\Quake 2\\quake2.exe", "\"C:\\Games\\Quake 2\\quake2.exe\""},
+        {"C:\\Quake2\\quake2.exe", "C:\\Quake2\\quake2.exe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gamePath.toStdString());
+        const QString line = std::get<QString>(BuildCommandLine(o, c.gamePath));
+        const QString raw = windowsCommandLine(c.gamePath, line);
+        EXPECT_EQ(raw, c.program + line.mid(c.gamePath.size()));
+        EXPECT_TRUE(raw.startsWith(c.program + " +set game zorvix ")) << raw.toStdString();
+        EXPECT_TRUE(raw.contains(" +hostname \"Zorvix Server\" +set maxclients 8 ")) << raw.toStdString();
+    }
 }

@@ -3,15 +3,39 @@
 // ZORVIX_STANDIN_LOG or else to quake2-args.txt beside itself, prints them,
 // and exits. With ZORVIX_STANDIN_STARTS set, it first appends the moment it
 // started (CLOCK_REALTIME, in nanoseconds) to the file so named, one line a
-// start: how tests count starts and the benchmark times a launch.
+// start: how tests count starts and the benchmark times a launch. Where the
+// system hands a program more than its arguments (Windows), that goes into a
+// start record beside the log too (StartRecord.h).
+#include "StartRecord.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Written beside and renamed, so a reader never sees half a record.
+bool writeWhole(const fs::path& file, const std::string& text)
+{
+    const fs::path partial = file.string() + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out)
+            return false;
+    }
+    std::error_code ec;
+    fs::rename(partial, file, ec);
+    return !ec;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,26 +45,23 @@ int main(int argc, char* argv[])
             << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
     }
 
+    const std::vector<std::string> args = standin::arguments(argc, argv);
     const char* named = std::getenv("ZORVIX_STANDIN_LOG");
-    const fs::path log = named && *named ? fs::path(named) : fs::path(argv[0]).parent_path() / "quake2-args.txt";
+    const fs::path log = named && *named ? fs::path(named) : standin::ownFolder(argv[0]) / "quake2-args.txt";
 
-    // Written beside and renamed, so a reader never sees half a record.
-    const fs::path partial = log.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        for (int i = 1; i < argc; ++i)
-            out << argv[i] << '\n';
-        if (!out)
-            return 1;
-    }
-    std::error_code ec;
-    fs::rename(partial, log, ec);
-    if (ec)
+    // The start record first: a test that sees the log may read it at once.
+    if (const std::string record = standin::startRecord(); !record.empty() &&
+        !writeWhole(log.parent_path() / "quake2-start.txt", record))
+        return 1;
+    std::string lines;
+    for (const std::string& arg : args)
+        lines += arg + '\n';
+    if (!writeWhole(log, lines))
         return 1;
 
     std::cout << "quake2.exe (stand-in) started with:";
-    for (int i = 1; i < argc; ++i)
-        std::cout << ' ' << argv[i];
+    for (const std::string& arg : args)
+        std::cout << ' ' << arg;
     std::cout << std::endl;
     return 0;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "GamePath.h"
+#include "GameStart.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace gametest {
+
+using namespace zorvix;
+
+// A Quake II folder whose path holds blanks and shell characters, with the
+// stand-in game as quake2.exe.
+class GameFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        folder = root.path() + "/Quake 2 $(touch x); y";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
+        qputenv("ZORVIX_STANDIN_LOG", QByteArray());
+    }
+
+    // What the stand-in recorded in a file beside itself, once it has, a
+    // line an entry.
+    QStringList recorded(const QString& name = "quake2-args.txt")
+    {
+        QFile log(folder + "/" + name);
+        const QDeadlineTimer deadline(20000);
+        while (!log.exists() && !deadline.hasExpired())
+            QThread::msleep(20);
+        if (!log.open(QIODevice::ReadOnly))
+            return {"<the stand-in wrote nothing>"};
+        QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+        lines.removeLast();
+        return lines;
+    }
+    QStringList received() { return recorded(); }
+
+    QString launch(const LaunchOptions& o)
+    {
+        const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));
+        EXPECT_TRUE(std::holds_alternative<QString>(line));
+        QString error;
+        EXPECT_TRUE(startGame(gamePathIn(folder), std::get<QString>(line), &error)) << error.toStdString();
+        return std::get<QString>(line);
+    }
+
+    QTemporaryDir root;
+    QString folder;
+};
+
+} // namespace gametest
+
+using gametest::GameFolder;

@@ -1,0 +1,42 @@
+// Starting the game where a program is any executable file, as on Linux.
+#include "GameFolder.h"
+
+#include "QtPrinters.h"
+
+using namespace zorvix;
+
+TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
+{
+    QFile plain(folder + "/notes.exe");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a program");
+    plain.close();
+    ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
+
+    const struct {
+        QString program;
+        const char* reason;
+    } cases[] = {
+        {folder + "/missing.exe", "No such file or directory"},
+        {folder + "/notes.exe", "Permission denied"},
+        {folder + "/folder.exe", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        QString error;
+        EXPECT_FALSE(startGame(c.program, c.program + " +set game zorvix", &error));
+        EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+        EXPECT_EQ(launchFailureText(c.program, error), "Error launching Quake2\n\n" + c.program + "\n" + error);
+    }
+}
+
+// A Linux port's game, installed without ".exe", is the game when it is the
+// only one there.
+TEST(GamePathChoice, TakesALinuxPortsQuake2)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile port(root.filePath("quake2"));
+    ASSERT_TRUE(port.open(QIODevice::WriteOnly));
+    EXPECT_EQ(gamePathIn(root.path()), root.filePath("quake2"));
+}

@@ -1,0 +1,67 @@
+#include "StartRecord.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace standin {
+
+#ifdef _WIN32
+
+namespace {
+
+std::string utf8(const wchar_t* text, int length = -1)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
+    if (length < 0 && !bytes.empty())
+        bytes.pop_back(); // the terminating NUL
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::string> arguments(int, char*[])
+{
+    // The wide line, so no code page loses a character.
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i)
+        args.push_back(utf8(words[i]));
+    LocalFree(words);
+    return args;
+}
+
+std::filesystem::path ownFolder(const char*)
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+    return std::filesystem::path(path).parent_path();
+}
+
+std::string startRecord()
+{
+    std::wstring folder(32768, L'\0');
+    folder.resize(GetCurrentDirectoryW(DWORD(folder.size()), folder.data()));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    const bool maximized = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_SHOWMAXIMIZED;
+    return "line: " + utf8(GetCommandLineW()) + "\nfolder: " + utf8(folder.c_str()) +
+           "\nmaximized: " + (maximized ? "yes" : "no") + "\n";
+}
+
+#else
+
+std::vector<std::string> arguments(int argc, char* argv[]) { return {argv + 1, argv + argc}; }
+
+std::filesystem::path ownFolder(const char* argv0) { return std::filesystem::path(argv0).parent_path(); }
+
+std::string startRecord() { return {}; }
+
+#endif
+
+} // namespace standin

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the stand-in learns of its start; the one place that knows the
+// platform.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// The arguments after the program, as UTF-8.
+std::vector<std::string> arguments(int argc, char* argv[]);
+
+// The folder of the stand-in's own file.
+std::filesystem::path ownFolder(const char* argv0);
+
+// What the system handed the program beyond its arguments, as UTF-8 lines
+// "name: value", or nothing where it hands nothing more. On Windows: the raw
+// command line, the working folder, and whether the window was asked to show
+// maximized.
+std::string startRecord();
+
+} // namespace standin
