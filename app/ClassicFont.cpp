@@ -6,11 +6,9 @@
 #include <QResource>
 #include <QStringList>
 
-#ifdef ZORVIX_BUNDLED_FONTS
 // Resources of a static library must be pulled in by name, from the global
 // namespace.
 static void initFontResource() { Q_INIT_RESOURCE(fonts); }
-#endif
 
 namespace zorvix {
 namespace {
@@ -25,19 +23,16 @@ QFont withFamilies(const QStringList& families, qreal points, bool bold)
     return font;
 }
 
-#ifdef ZORVIX_BUNDLED_FONTS
 bool hasArialMetrics()
 {
     return QFontDatabase::hasFamily(QStringLiteral("Arial")) ||
            QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
 }
-#endif
 
 } // namespace
 
 void registerClassicFonts()
 {
-#ifdef ZORVIX_BUNDLED_FONTS
     static const bool registered = [] {
         // A system's own Arial-metric face serves as well; the carried one
         // costs start-up time and memory only where it is needed.
@@ -53,7 +48,6 @@ void registerClassicFonts()
         return true;
     }();
     Q_UNUSED(registered);
-#endif
 }
 
 QFont classicFont(qreal points, bool bold)
