@@ -34,6 +34,41 @@ CRLF = b"\r\n"
 SCENARIO_LIMIT = 120      # seconds; the test's own timeout is longer
 
 
+class SessionBus:
+    """A session bus of the scenario's own, as every desktop has one. Without
+    a bus libdbus starts one for Qt's accessibility bridge where dbus-x11 is
+    installed, and leaves its files in the home folder; with the desktop's
+    own, the launcher would reach into the session of whoever runs the test.
+    Whatever the bus starts on request stays in its process group, and ends
+    with it."""
+
+    def __init__(self, log_dir):
+        daemon = shutil.which("dbus-daemon")
+        if not daemon:
+            raise Failure("the program dbus-daemon is needed and not installed (scripts/test installs it)")
+        with open(os.path.join(log_dir, "dbus.log"), "wb") as log:
+            self.process = subprocess.Popen([daemon, "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log,
+                                            start_new_session=True)
+        self.address = self.process.stdout.readline().decode().strip()
+        if not self.address:
+            self.stop()
+            raise Failure("dbus-daemon started no session bus; see " + os.path.join(log_dir, "dbus.log"))
+
+    def stop(self):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(self.process.pid, sig)
+            except ProcessLookupError:
+                break
+            try:
+                self.process.wait(timeout=5)
+                break
+            except subprocess.TimeoutExpired:
+                pass
+        self.process.stdout.close()
+
+
 class Scenario:
     """One run of the installed program in a fresh Quake II folder."""
 
@@ -46,6 +81,7 @@ class Scenario:
         self.quake = os.path.join(self.dir, "quake2")
         self.places = Places.from_helper(opts.places)
         self.display = None
+        self.bus = None
         self.program = None
         self.started_at = None
         self.main = None
@@ -88,6 +124,7 @@ class Scenario:
         (one that runs the rest of its command line, as prlimit does), with
         `env` added to its environment."""
         self.display = Display(self.dir).__enter__()
+        self.bus = SessionBus(self.dir)
         # Started from another folder: the launcher must find its files beside
         # itself, not in the current folder.
         elsewhere = os.path.join(self.dir, "elsewhere")
@@ -96,12 +133,14 @@ class Scenario:
         self.started_at = time.monotonic()
         self.program = Program(self.display, [*under, os.path.join(self.quake, LAUNCHER)], elsewhere, self.dir,
                                env={"ZORVIX_STANDIN_STARTS": os.path.join(self.dir, "game-starts.txt"),
-                                    **(env or {})})
+                                    "DBUS_SESSION_BUS_ADDRESS": self.bus.address, **(env or {})})
 
     def finish(self):
         if self.program:
             self.program.stop()
         kill_processes_under(self.quake)
+        if self.bus:
+            self.bus.stop()
         if self.display:
             self.display.__exit__(None, None, None)
 
@@ -303,6 +342,8 @@ def folder_not_utf8_is_refused(s):
              'mount --bind "$here" "$root$here"\n'
              'exec chroot "$root" /bin/sh -c \'cd "$1" && shift && exec "$@"\' sh "$PWD" "$@"\n')
     unshare = ["unshare", "--mount"] + (["--map-root-user"] if os.geteuid() != 0 else [])
+    if os.geteuid() != 0 and subprocess.run([*unshare, "true"], capture_output=True).returncode != 0:
+        raise Skip("needs root, or user namespaces, to give the launcher a root folder of its own")
     s.start(under=[*unshare, "/bin/sh", "-c", mount, "sh", fake_root, s.dir], env={"HOME": home})
     shown = wait_until(lambda: s.display.windows(pid=s.program.pid) or not s.program.running(), 20)
     names = [s.display.window_name(w) for w in shown or []]
