@@ -328,11 +328,20 @@ def folder_not_utf8_is_refused(s):
         for game in sentinels[:2]:
             shutil.copy(s.opts.standin, os.path.join(place, game))
 
+    # A message of the day read shows in its time of last access: one put a
+    # day behind its last change is moved on by the next read, under the
+    # relatime that Linux mounts with by default.
+    messages = [os.path.join(place, "zorvix", "motd.txt") for place in (fake_root, s.dir, elsewhere, home, s.quake)]
+    for message in messages:
+        changed = os.stat(message).st_mtime_ns
+        os.utime(message, ns=(changed - 86400 * 10**9, changed))
+
     def everything():
         found = {place: snapshot(place) for place in (elsewhere, home, s.quake)}
         found[fake_root] = snapshot(fake_root, lent + [fake_root + s.dir])
         found[s.dir] = {name: data for name, data in snapshot(s.dir, [fake_root, s.quake]).items()
                         if name in sentinels or name == "quake2-args.txt"}
+        found["read"] = {message: os.stat(message).st_atime_ns for message in messages}
         return found
     before = everything()
 
@@ -363,8 +372,9 @@ def folder_not_utf8_is_refused(s):
     after = everything()
     touched = [os.path.join(place, name) for place in before for name in changes(before[place], after[place])]
     if s.game_starts() or touched:
-        raise Failure(f"expected nothing started or written, in the folder whose name is not UTF-8 or outside it; "
-                      f"games were started {s.game_starts()} times, changed: {touched}; shown at start: {names}")
+        raise Failure(f"expected nothing started, read or written, in the folder whose name is not UTF-8 or "
+                      f"outside it; games were started {s.game_starts()} times, changed or read: {touched}; "
+                      f"shown at start: {names}")
     if names != ["Folder Not Usable"]:
         raise Failure(f"expected the \"Folder Not Usable\" report alone at start; shown: {names}")
     s.dismiss(shown[0], "the \"Folder Not Usable\" report")
@@ -374,7 +384,7 @@ def folder_not_utf8_is_refused(s):
                       f"{'it runs on' if status is None else 'it ended with status 0'}, "
                       f"shown: {s.display.shown_names()}")
     if s.game_starts() or changes(after, everything()):
-        raise Failure("expected nothing started or written after the report either")
+        raise Failure("expected nothing started, read or written after the report either")
 
 
 def splash_hands_over_on_a_key(s):
