@@ -7,7 +7,6 @@
 #include "TabStrip.h"
 #include "Twips.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace zorvix {
@@ -122,7 +121,7 @@ void showMainWindow(const QString& applicationFolder)
 {
     frmMain* window = frmMain::current();
     if (!window)
-        window = new frmMain(applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : applicationFolder);
+        window = new frmMain(applicationFolder);
     window->show();
     window->raise();
     window->activateWindow();

@@ -89,7 +89,7 @@ private:
 };
 
 // Shows the main window: builds it and runs its load if it is not loaded,
-// then shows and activates it. An empty folder means the program's own.
-void showMainWindow(const QString& applicationFolder = {});
+// then shows and activates it.
+void showMainWindow(const QString& applicationFolder);
 
 } // namespace zorvix

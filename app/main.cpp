@@ -1,6 +1,9 @@
 // Start-up: the splash window and nothing else; it hands over to the main
-// window. The program ends when its last window has closed.
+// window. The program ends when its last window has closed. In a folder it
+// cannot use it says so and ends, before anything is read or started.
+#include "ApplicationFolder.h"
 #include "ClassicFont.h"
+#include "Dialogs.h"
 #include "Version.h"
 #include "frmMain.h"
 #include "frmSplash.h"
@@ -27,7 +30,13 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(":/zorvix.ico"));
     zorvix::registerClassicFonts();
 
-    auto* splash = new zorvix::frmSplash([] { zorvix::showMainWindow(); });
+    const zorvix::ApplicationFolder folder = zorvix::findApplicationFolder();
+    if (folder.path.isEmpty()) {
+        const zorvix::FolderReport report = zorvix::unusableFolderReport(folder);
+        zorvix::showError(nullptr, report.title, report.text);
+        return 1;
+    }
+    auto* splash = new zorvix::frmSplash([path = folder.path] { zorvix::showMainWindow(path); });
     splash->show();
     splash->activateWindow();
     return app.exec();

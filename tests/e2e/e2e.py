@@ -34,6 +34,41 @@ CRLF = b"\r\n"
 SCENARIO_LIMIT = 120      # seconds; the test's own timeout is longer
 
 
+class SessionBus:
+    """A session bus of the scenario's own, as every desktop has one. Without
+    a bus libdbus starts one for Qt's accessibility bridge where dbus-x11 is
+    installed, and leaves its files in the home folder; with the desktop's
+    own, the launcher would reach into the session of whoever runs the test.
+    Whatever the bus starts on request stays in its process group, and ends
+    with it."""
+
+    def __init__(self, log_dir):
+        daemon = shutil.which("dbus-daemon")
+        if not daemon:
+            raise Failure("the program dbus-daemon is needed and not installed (scripts/test installs it)")
+        with open(os.path.join(log_dir, "dbus.log"), "wb") as log:
+            self.process = subprocess.Popen([daemon, "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log,
+                                            start_new_session=True)
+        self.address = self.process.stdout.readline().decode().strip()
+        if not self.address:
+            self.stop()
+            raise Failure("dbus-daemon started no session bus; see " + os.path.join(log_dir, "dbus.log"))
+
+    def stop(self):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(self.process.pid, sig)
+            except ProcessLookupError:
+                break
+            try:
+                self.process.wait(timeout=5)
+                break
+            except subprocess.TimeoutExpired:
+                pass
+        self.process.stdout.close()
+
+
 class Scenario:
     """One run of the installed program in a fresh Quake II folder."""
 
@@ -46,6 +81,7 @@ class Scenario:
         self.quake = os.path.join(self.dir, "quake2")
         self.places = Places.from_helper(opts.places)
         self.display = None
+        self.bus = None
         self.program = None
         self.started_at = None
         self.main = None
@@ -88,6 +124,7 @@ class Scenario:
         (one that runs the rest of its command line, as prlimit does), with
         `env` added to its environment."""
         self.display = Display(self.dir).__enter__()
+        self.bus = SessionBus(self.dir)
         # Started from another folder: the launcher must find its files beside
         # itself, not in the current folder.
         elsewhere = os.path.join(self.dir, "elsewhere")
@@ -96,12 +133,14 @@ class Scenario:
         self.started_at = time.monotonic()
         self.program = Program(self.display, [*under, os.path.join(self.quake, LAUNCHER)], elsewhere, self.dir,
                                env={"ZORVIX_STANDIN_STARTS": os.path.join(self.dir, "game-starts.txt"),
-                                    **(env or {})})
+                                    "DBUS_SESSION_BUS_ADDRESS": self.bus.address, **(env or {})})
 
     def finish(self):
         if self.program:
             self.program.stop()
         kill_processes_under(self.quake)
+        if self.bus:
+            self.bus.stop()
         if self.display:
             self.display.__exit__(None, None, None)
 
@@ -235,6 +274,117 @@ def install_puts_only_the_launcher(s):
     mode = os.stat(os.path.join(s.quake, LAUNCHER)).st_mode
     if not mode & stat.S_IXUSR:
         raise Failure(f"expected {LAUNCHER} to be executable; its mode is {oct(mode)}")
+
+
+# What is left in a folder: each file or folder under it, with the bytes of
+# each file and the target of each link.
+def snapshot(top, leave_out=()):
+    found = {}
+    for root, dirs, files in os.walk(top):
+        dirs[:] = [d for d in dirs if os.path.join(root, d) not in leave_out]
+        for name in dirs + files:
+            path = os.path.join(root, name)
+            if os.path.islink(path):
+                found[os.path.relpath(path, top)] = "a link to " + os.readlink(path)
+            elif os.path.isfile(path):
+                with open(path, "rb") as f:
+                    found[os.path.relpath(path, top)] = f.read()
+            else:
+                found[os.path.relpath(path, top)] = "a folder"
+    return found
+
+
+def changes(before, after):
+    return sorted(name for name in before.keys() | after.keys() if before.get(name) != after.get(name))
+
+
+def folder_not_utf8_is_refused(s):
+    """A Quake II folder whose name is not UTF-8 (a Latin-1 byte, as an old
+    archive or a Windows disk leaves it): the launcher says at start that it
+    cannot work there, and starts, reads and writes nothing, in the folder or
+    anywhere else. It runs in a root folder of its own, the system's folders
+    lent read-only, so that the places a launcher that lost its folder would
+    use, / above all, hold stand-in games that count their starts and
+    message-of-the-day files that must stay as they are."""
+    fake_root = os.path.join(s.dir, "root")
+    home = os.path.join(s.dir, "home")
+    elsewhere = os.path.join(s.dir, "elsewhere")  # where start() starts it from
+    s.lay_out()
+    quake = os.path.join(s.dir, os.fsdecode(b"Quake II \xe9t\xe9"))
+    os.rename(s.quake, quake)
+    s.quake = quake
+    # The system as it is, but for the files a launcher might take for its own.
+    lent = [os.path.join(fake_root, name) for name in ("usr", "etc", "var", "dev", "proc", "sys", "tmp", "run")]
+    for folder in lent + [fake_root + s.dir]:
+        os.makedirs(folder)
+    for name in os.listdir("/"):
+        if os.path.islink("/" + name):  # /bin and /lib into /usr
+            os.symlink(os.readlink("/" + name), os.path.join(fake_root, name))
+    sentinels = ["quake2.exe", "quake2", os.path.join("zorvix", "motd.txt")]
+    for place in (fake_root, s.dir, elsewhere, home):
+        os.makedirs(os.path.join(place, "zorvix"), exist_ok=True)
+        with open(os.path.join(place, "zorvix", "motd.txt"), "wb") as f:
+            f.write(b"Not this folder's message" + CRLF)
+        for game in sentinels[:2]:
+            shutil.copy(s.opts.standin, os.path.join(place, game))
+
+    # A message of the day read shows in its time of last access: one put a
+    # day behind its last change is moved on by the next read, under the
+    # relatime that Linux mounts with by default.
+    messages = [os.path.join(place, "zorvix", "motd.txt") for place in (fake_root, s.dir, elsewhere, home, s.quake)]
+    for message in messages:
+        changed = os.stat(message).st_mtime_ns
+        os.utime(message, ns=(changed - 86400 * 10**9, changed))
+
+    def everything():
+        found = {place: snapshot(place) for place in (elsewhere, home, s.quake)}
+        found[fake_root] = snapshot(fake_root, lent + [fake_root + s.dir])
+        found[s.dir] = {name: data for name, data in snapshot(s.dir, [fake_root, s.quake]).items()
+                        if name in sentinels or name == "quake2-args.txt"}
+        found["read"] = {message: os.stat(message).st_atime_ns for message in messages}
+        return found
+    before = everything()
+
+    mount = ('set -e; root=$1; here=$2; shift 2\n'
+             'for d in usr etc var; do mount --rbind "/$d" "$root/$d"; mount -o remount,bind,ro "$root/$d"; done\n'
+             'for d in dev proc sys tmp run; do mount --rbind "/$d" "$root/$d"; done\n'
+             'mount --bind "$here" "$root$here"\n'
+             'exec chroot "$root" /bin/sh -c \'cd "$1" && shift && exec "$@"\' sh "$PWD" "$@"\n')
+    unshare = ["unshare", "--mount"] + (["--map-root-user"] if os.geteuid() != 0 else [])
+    if os.geteuid() != 0 and subprocess.run([*unshare, "true"], capture_output=True).returncode != 0:
+        raise Skip("needs root, or user namespaces, to give the launcher a root folder of its own")
+    s.start(under=[*unshare, "/bin/sh", "-c", mount, "sh", fake_root, s.dir], env={"HOME": home})
+    shown = wait_until(lambda: s.display.windows(pid=s.program.pid) or not s.program.running(), 20)
+    names = [s.display.window_name(w) for w in shown or []]
+    if not names:
+        s.expect_running("at start in a folder whose name is not UTF-8")
+    s.screenshot("at-start")
+    if names != ["Folder Not Usable"]:
+        # It went on as if it had a folder: used as a player would, what it
+        # then starts, reads and writes shows below.
+        try:
+            s.hand_over()
+            s.display.key("ctrl+l")
+            s.retype_motd(["Frag well"])
+            time.sleep(1.0)
+        except Failure:
+            pass
+    after = everything()
+    touched = [os.path.join(place, name) for place in before for name in changes(before[place], after[place])]
+    if s.game_starts() or touched:
+        raise Failure(f"expected nothing started, read or written, in the folder whose name is not UTF-8 or "
+                      f"outside it; games were started {s.game_starts()} times, changed or read: {touched}; "
+                      f"shown at start: {names}")
+    if names != ["Folder Not Usable"]:
+        raise Failure(f"expected the \"Folder Not Usable\" report alone at start; shown: {names}")
+    s.dismiss(shown[0], "the \"Folder Not Usable\" report")
+    status = s.program.wait(15)
+    if status is None or status == 0:
+        raise Failure("expected the launcher to end with a failure after its report; "
+                      f"{'it runs on' if status is None else 'it ended with status 0'}, "
+                      f"shown: {s.display.shown_names()}")
+    if s.game_starts() or changes(after, everything()):
+        raise Failure("expected nothing started, read or written after the report either")
 
 
 def splash_hands_over_on_a_key(s):
@@ -572,6 +722,7 @@ def paste_stays_on_one_line(s):
 
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
+    "folder-not-utf8": folder_not_utf8_is_refused,
     "splash-key": splash_hands_over_on_a_key,
     "splash-timer": splash_hands_over_by_itself,
     "launch-options": options_by_clicks_and_ctrl_l,

@@ -88,6 +88,14 @@ class Display:
         for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                      "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
             env.pop(name, None)
+        # Nor the desktop of whoever runs it: its name picks Qt's platform theme
+        # (GNOME's brings GTK's own file dialog, where qt6-gtk-platformtheme is
+        # installed), and its input method, accessibility bus and session
+        # manager are no part of this display.
+        for name in ("XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                     "GNOME_DESKTOP_SESSION_ID", "QT_IM_MODULE", "XMODIFIERS", "QT_ACCESSIBILITY",
+                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"):
+            env.pop(name, None)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": self.runtime_dir,
                     "QT_ENABLE_HIGHDPI_SCALING": "0"})
         env.update(extra or {})
