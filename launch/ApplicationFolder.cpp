@@ -1,6 +1,6 @@
 #include "ApplicationFolder.h"
 
-#include "PlatformFolder.h"
+#include "PlatformGame.h"
 
 #include <QCoreApplication>
 #include <QDir>

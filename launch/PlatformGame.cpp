@@ -7,11 +7,16 @@
 #include <windows.h>
 #else
 #include <QProcess>
+
+#include <filesystem>
+#include <system_error>
 #endif
 
 namespace zorvix {
 
 #ifdef Q_OS_WIN
+
+QByteArray executableFolderName() { return {}; }
 
 QStringList gameProgramNames() { return {QStringLiteral("quake2.exe")}; }
 
@@ -55,6 +60,18 @@ bool startGameProcess(const QString& gamePath, const QString& commandLine, const
 }
 
 #else
+
+QByteArray executableFolderName()
+{
+    // Linux's record of the executable, links resolved, whatever the start
+    // went through; its bytes as they are, where Qt would give up on a name
+    // that is not UTF-8 and answer with nothing.
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !executable.is_absolute())
+        return {};
+    return QByteArray::fromStdString(executable.parent_path().native());
+}
 
 QStringList gameProgramNames()
 {

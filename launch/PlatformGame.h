@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace zorvix {
 
 // Where finding and starting the game differs between Windows and the rest.
+
+// The name of the folder that holds the running executable as the system
+// gives it, in bytes, where that may be more than a path text can hold.
+// Empty where Qt gets the name whole (Windows, through its wide API), or
+// where the system does not tell.
+QByteArray executableFolderName();
 
 // The names the game program may have in the application folder, the one
 // that stands when none is there first.
