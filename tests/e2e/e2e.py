@@ -570,6 +570,54 @@ def paste_stays_on_one_line(s):
         clipboard.wait()
 
 
+DEFAULT_ARGUMENTS = ["+set", "game", "zorvix", "+set", "deathmatch", "1"]
+
+
+def expect_starts(s, what, expected):
+    """The game has been started `expected` times in all, and a while later
+    still no more often."""
+    wait_until(lambda: s.game_starts() >= expected, 15)
+    time.sleep(1.5)
+    if s.game_starts() != expected:
+        raise Failure(f"after {what}, expected {expected} starts of quake2.exe in all; there were {s.game_starts()}")
+
+
+def one_game_per_press(s):
+    """A held key is one press however often the display repeats it: Ctrl+L,
+    or Enter or Space on Launch ZVX, held starts one game. Two presses, or a
+    double-click on the button, start two."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.display.repeat_held_keys(200, 30)
+    # The display does repeat a held key: held in the map box, q types itself
+    # again and again.
+    s.click_tab(1)            # &Maps
+    s.click("txtMap")
+    s.display.hold("q", 1.0)
+    s.display.key("ctrl+l")
+    held_map = s.launch_record("Ctrl+L")[-1]
+    if len(held_map) < 10 or set(held_map) != {"q"}:
+        raise Failure(f"expected q held for a second to type many q's, as the display repeats it; the map is "
+                      f"{held_map!r}")
+    expect_starts(s, "one Ctrl+L", 1)
+    steps = [
+        ("Ctrl+L held for 1.5 s", lambda: s.display.hold("ctrl+l", 1.5), 1),
+        ("Ctrl+L pressed twice", lambda: s.display.key("ctrl+l", "ctrl+l"), 2),
+        ("a double-click on Launch ZVX", lambda: s.display.double_click(
+            *s.places.point(s.origin(), s.places.control("cmdLaunch")), 100), 2),
+        # The click left the focus on the button.
+        ("Enter held for 1.5 s on Launch ZVX", lambda: s.display.hold("Return", 1.5), 1),
+        ("Space held for 1.5 s on Launch ZVX", lambda: s.display.hold("space", 1.5), 1),
+    ]
+    starts = 1
+    for what, act, more in steps:
+        act()
+        starts += more
+        expect_starts(s, what, starts)
+        s.expect_arguments(what, [*DEFAULT_ARGUMENTS, "+map", held_map])
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -587,6 +635,7 @@ SCENARIOS = {
     "home-untouched": nothing_is_left_in_home,
     "keyboard-launch": keyboard_only_launch,
     "paste-one-line": paste_stays_on_one_line,
+    "one-game-per-press": one_game_per_press,
 }
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE

@@ -166,6 +166,24 @@ class Display:
         self.x("mousemove", "--sync", x, y)
         self.x("click", button)
 
+    def double_click(self, x, y, interval_ms):
+        """Two clicks at one point, the second pressed interval_ms after the
+        first was released."""
+        self.x("mousemove", "--sync", x, y)
+        self.x("click", "--repeat", 2, "--delay", interval_ms, 1)
+
+    def hold(self, keys, seconds):
+        """Holds a key or chord down for a while, so that the X server
+        repeats it as a held key repeats, then lets it go."""
+        self.x("keydown", keys)
+        time.sleep(seconds)
+        self.x("keyup", keys)
+
+    def repeat_held_keys(self, delay_ms, per_second):
+        """Sets the X server's auto-repeat of held keys."""
+        subprocess.run([_need("xset"), "r", "on", "r", "rate", str(delay_ms), str(per_second)], env=self.env(),
+                       check=True, timeout=10)
+
     def key(self, *keys):
         """Presses and releases each key or chord ("ctrl+l", "Return") in
         turn, to the window that has the keyboard."""
