@@ -618,6 +618,57 @@ def one_game_per_press(s):
         s.expect_arguments(what, [*DEFAULT_ARGUMENTS, "+map", held_map])
 
 
+def double_click_on_the_splash(s):
+    """A click on the splash hands over and does nothing else: the second
+    click of a double-click lands on the main window that has just opened
+    under the pointer, over an option, and changes nothing. A click of the
+    person's own after that changes the option."""
+    s.lay_out()
+    # Where the main window opens, and so which option lies under which
+    # point of the splash: from a run handed over by a key.
+    s.start()
+    splash = s.splash()
+    splash_place = s.display.geometry(splash)
+    s.display.key("space")
+    s.display.wait_until_gone(splash, "the splash after a key press")
+    s.main_window()
+    main_place = s.display.geometry(s.main)
+    origin = s.origin()
+    s.finish()
+    # Inside the double-click interval of Qt on X (400 ms from press to
+    # press), each over an option, with what a click on it adds to the
+    # command line.
+    rows = [(150, "chkFreeze", ["+set", "freeze", "1"]),
+            (225, "optGType(1)", ["+set", "vorgul", "3", "+set", "minplayers", "10"]),
+            (300, "chkRealism", ["+set", "realism", "0"])]
+    for interval, name, clicked in rows:
+        x, y = s.places.point(origin, s.places.control(name), "box")
+        left, top, width, height = splash_place
+        if not (left <= x < left + width and top <= y < top + height):
+            raise Failure(f"{name} stands at {(x, y)} on the main window, outside the splash at {splash_place}; "
+                          "the double-click cannot land on both")
+        for record in (s.game_record(), os.path.join(s.dir, "game-starts.txt")):
+            if os.path.exists(record):
+                os.remove(record)
+        s.start()
+        s.splash()
+        s.display.double_click(x, y, interval)
+        s.main_window()
+        if s.display.geometry(s.main) != main_place:
+            raise Failure(f"expected the main window at {main_place}, where it opened before; it is at "
+                          f"{s.display.geometry(s.main)}")
+        s.display.key("ctrl+l")
+        s.expect_arguments(f"Ctrl+L after a double-click on the splash over {name}, {interval} ms between the "
+                           "clicks", DEFAULT_ARGUMENTS)
+        os.remove(s.game_record())
+        s.click_tab(0)        # &Game Settings, left for the Output tab by the launch
+        s.click(name)
+        s.display.key("ctrl+l")
+        s.expect_arguments(f"Ctrl+L after a click of its own on {name}, after the double-click",
+                           [*DEFAULT_ARGUMENTS, *clicked])
+        s.finish()
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -636,6 +687,7 @@ SCENARIOS = {
     "keyboard-launch": keyboard_only_launch,
     "paste-one-line": paste_stays_on_one_line,
     "one-game-per-press": one_game_per_press,
+    "splash-double-click": double_click_on_the_splash,
 }
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE
