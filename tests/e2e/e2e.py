@@ -22,8 +22,8 @@ import traceback
 # Run from the source tree: leave no compiled cache beside the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, kill_processes_under, \
-    wait_until  # noqa: E402
+from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, WindowManager, \
+    kill_processes_under, wait_until  # noqa: E402
 
 MAIN_TITLE = "Zorvix Launch v0.1a"
 SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
@@ -46,6 +46,7 @@ class Scenario:
         self.quake = os.path.join(self.dir, "quake2")
         self.places = Places.from_helper(opts.places)
         self.display = None
+        self.window_manager = None
         self.program = None
         self.started_at = None
         self.main = None
@@ -83,11 +84,13 @@ class Scenario:
 
     # -- the program ----------------------------------------------------------
 
-    def start(self, under=(), env=None):
+    def start(self, under=(), env=None, window_manager=False):
         """Starts the launcher, through the command `under` if one is given
         (one that runs the rest of its command line, as prlimit does), with
-        `env` added to its environment."""
+        `env` added to its environment; under openbox if window_manager."""
         self.display = Display(self.dir).__enter__()
+        if window_manager:
+            self.window_manager = WindowManager(self.display, os.path.join(self.dir, "openbox")).wait_ready()
         # Started from another folder: the launcher must find its files beside
         # itself, not in the current folder.
         elsewhere = os.path.join(self.dir, "elsewhere")
@@ -102,6 +105,9 @@ class Scenario:
         if self.program:
             self.program.stop()
         kill_processes_under(self.quake)
+        if self.window_manager:
+            self.window_manager.stop()
+            self.window_manager = None
         if self.display:
             self.display.__exit__(None, None, None)
 
@@ -669,6 +675,42 @@ def double_click_on_the_splash(s):
         s.finish()
 
 
+def expect_frame_centred(s, window, what):
+    """The window's frame, title bar included, stands in the middle of the
+    screen, to within a pixel."""
+    def place():
+        left, top, width, height = s.display.frame_geometry(window)
+        centred = ((SCREEN_WIDTH - width) / 2, (SCREEN_HEIGHT - height) / 2)
+        return (left, top, width, height), centred, abs(left - centred[0]) <= 1 and abs(top - centred[1]) <= 1
+    wait_until(lambda: place()[2], 10)
+    frame, centred, ok = place()
+    inner = s.display.geometry(window)
+    if frame[3] <= inner[3]:
+        raise Failure(f"expected openbox to put a frame with a title bar around {what}; the window is {inner}, "
+                      f"its frame {frame}")
+    if not ok:
+        raise Failure(f"expected the frame of {what} centred on the screen, its top-left corner at {centred}; the "
+                      f"frame is at {frame[:2]}, {frame[2]} x {frame[3]} (the window inside it at {inner[:2]})")
+
+
+def frames_centred_under_a_window_manager(s):
+    """Under a window manager, the main window and the About window stand in
+    the middle of the screen with their frames, as Windows centres a window;
+    so does the main window that Restore Defaults opens again."""
+    s.lay_out()
+    s.start(window_manager=True)
+    first = s.hand_over()
+    expect_frame_centred(s, first, "the main window")
+    s.display.key("alt+h", "a")
+    about = s.display.wait_for_window("About Zorvix Launch", "the About window")
+    expect_frame_centred(s, about, "the About window")
+    s.dismiss(about, "the About window")
+    s.display.focus(first)
+    s.display.key("ctrl+r")
+    s.display.wait_until_gone(first, "the main window that Restore Defaults replaces")
+    expect_frame_centred(s, s.main_window(), "the main window after Restore Defaults")
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "splash-key": splash_hands_over_on_a_key,
@@ -688,6 +730,7 @@ SCENARIOS = {
     "paste-one-line": paste_stays_on_one_line,
     "one-game-per-press": one_game_per_press,
     "splash-double-click": double_click_on_the_splash,
+    "centred-frames": frames_centred_under_a_window_manager,
 }
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE
