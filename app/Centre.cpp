@@ -3,18 +3,73 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace zorvix {
+namespace {
+
+constexpr const char* centringName = "frameCentring";
+
+// Centres a window and, when it first shows, centres it again if its frame
+// has turned out other than it was taken to be. Windows knows the frame as
+// soon as the window exists; an X11 window manager puts its frame round a
+// window only as it is shown, and Qt shows the window once it knows it.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget& window) : QObject(&window), window_(window)
+    {
+        setObjectName(centringName);
+        window.windowHandle()->installEventFilter(this);
+    }
+
+    void centre()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // The window's own frame margins, as the platform knows them now: the
+        // widget keeps a copy that can be left behind (see below).
+        const QMargins frame = window_.windowHandle()->frameMargins();
+        QRect place = QRect(window_.geometry().topLeft(), window_.size()).marginsAdded(frame);
+        place.moveCenter(screen->availableGeometry().center());
+        // Placed by its inner area, which no frame's size enters.
+        window_.setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), window_.size()));
+        centredFor_ = frame;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) ||
+            !window_.windowHandle()->isExposed())
+            return false;
+        // While a window manager frames a window, its frame can stand smaller
+        // than the window for a moment, and Qt reports negative margins; the
+        // real ones come before the window is shown, or soon after.
+        const QMargins frame = window_.windowHandle()->frameMargins();
+        if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+            return false;
+        watched->removeEventFilter(this);
+        if (frame != centredFor_)
+            centre();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QMargins centredFor_;
+};
+
+} // namespace
 
 void centreOnScreen(QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window.winId(); // the frame's size is known once the native window exists
-    QRect place = window.frameGeometry();
-    place.moveCenter(screen->availableGeometry().center());
-    window.move(place.topLeft());
+    window.winId(); // the native window, whose frame the platform may know already
+    auto* centring = static_cast<FrameCentring*>(window.findChild<QObject*>(centringName, Qt::FindDirectChildrenOnly));
+    if (!centring)
+        centring = new FrameCentring(window);
+    centring->centre();
 }
 
 } // namespace zorvix

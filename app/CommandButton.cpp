@@ -1,5 +1,7 @@
 #include "CommandButton.h"
 
+#include "KeyRepeats.h"
+
 #include <QKeyEvent>
 
 namespace zorvix {
@@ -14,10 +16,20 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushBut
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
-        click();
-        return;
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter || event->key() == Qt::Key_Space) {
+        // A held key presses the button once. Where Qt took a repeat of Space
+        // for a release and a new press, the button clicked at that release
+        // and stays up, so the key's last release finds nothing to click.
+        if (isRepeat(*event)) {
+            event->accept();
+            return;
+        }
+        if (enter) {
+            click();
+            return;
+        }
     }
     QPushButton::keyPressEvent(event);
 }

@@ -89,17 +89,6 @@ void frmAbout::buildControls()
 }
 
 
-void frmAbout::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Once the window exists its frame is known; centre the frame, not just
-    // the client area.
-    if (!centred_) {
-        centred_ = true;
-        centreOnScreen(*this);
-    }
-}
-
 void frmAbout::cmdOK_Click() { close(); }
 
 } // namespace zorvix

@@ -20,9 +20,6 @@ public:
 
     ~frmAbout() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     frmAbout();
 
@@ -30,7 +27,6 @@ private:
     void cmdOK_Click();
 
     QPushButton* cmdOK_ = nullptr;
-    bool centred_ = false;
 };
 
 } // namespace zorvix

@@ -5,6 +5,7 @@
 #include "ClassicFont.h"
 #include "ClassicFrame.h"
 #include "CommandButton.h"
+#include "KeyRepeats.h"
 #include "MotdEdit.h"
 #include "OneLineEdit.h"
 #include "PlainTextLabel.h"
@@ -47,12 +48,16 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 
 void frmMain::buildMenus()
 {
+    keepRepeatsFromCommands();
     QMenu* mnuZVX = menuBar()->addMenu("&Zorvix");
     mnuZVX->setObjectName("mnuZVX");
     const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(keys);
+        // A held key repeats, but it is one press: one launch, one restore,
+        // one exit question.
+        action->setAutoRepeat(false);
         connect(action, &QAction::triggered, this, handler);
     };
     item(mnuZVX, "mnuZVXRestore", "&Restore Defaults", QKeySequence("Ctrl+R"), &frmMain::mnuZVXRestore_Click);

@@ -2,6 +2,7 @@
 
 #include "Centre.h"
 #include "ClassicFont.h"
+#include "RestOfClick.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -168,6 +169,8 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
+    if (event->type() == QEvent::MouseButtonPress)
+        notePress(*static_cast<QMouseEvent*>(event));
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isLeftClick(event, widget))
         return false;
@@ -187,6 +190,16 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
     if (producesCharacter(*event))
         Form_KeyPress();
     event->accept();
+}
+
+void frmSplash::mousePressEvent(QMouseEvent* event) { notePress(*event); }
+
+void frmSplash::notePress(const QMouseEvent& press)
+{
+    if (press.button() != Qt::LeftButton)
+        return;
+    pressedAt_ = press.timestamp();
+    pressedWhere_ = press.globalPosition();
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event)
@@ -215,18 +228,22 @@ void frmSplash::Form_Load()
 
 void frmSplash::Form_KeyPress() { handOver(); }
 
-void frmSplash::Form_Click() { handOver(); }
+void frmSplash::Form_Click() { handOver(By::Click); }
 
-void frmSplash::Frame1_Click() { handOver(); }
+void frmSplash::Frame1_Click() { handOver(By::Click); }
 
 void frmSplash::tmrTimer_Timer() { handOver(); }
 
-void frmSplash::handOver()
+void frmSplash::handOver(By by)
 {
     if (handedOver_)
         return;
     handedOver_ = true;
     tmrTimer_->stop();
+    // The main window opens under the pointer: a double-click's second click
+    // would land on it.
+    if (by == By::Click)
+        ignoreRestOfClick(pressedAt_, pressedWhere_, Qt::LeftButton);
     // From here until the main window shows, nothing of ours is visible; a
     // message box closing meanwhile must not end the program as the last
     // window would.

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QTimer;
 
@@ -28,6 +29,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -40,10 +42,16 @@ private:
     void Frame1_Click();
     void imgLogo_Click() { Frame1_Click(); }
     void tmrTimer_Timer();
-    void handOver();
+    enum class By { KeyOrTimer, Click };
+    void handOver(By by = By::KeyOrTimer);
+    void notePress(const QMouseEvent& press);
 
     std::function<void()> showMainWindow_;
     bool handedOver_ = false;
+    // The last press of the left button on the splash: where a click that
+    // hands over began.
+    quint64 pressedAt_ = 0;
+    QPointF pressedWhere_;
     QWidget* client_ = nullptr;
     QFrame* Frame1_ = nullptr;
     QLabel* imgLogo_ = nullptr;

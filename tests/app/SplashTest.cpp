@@ -10,12 +10,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using zorvix::frmSplash;
 using zorvix::pixels;
@@ -282,3 +286,88 @@ TEST_F(SplashTest, WithNoInputItHandsOverByItselfOnce)
     ASSERT_TRUE(QTest::qWaitFor([this] { return handOvers > 0; }, 20000));
     expectHandedOverOnce();
 }
+
+// A double-click on the splash: its first click hands over, and the window
+// that opens stands under the pointer. The rest of that gesture reaches
+// nothing there; a click of the person's own does. The mouse events come as
+// from the window system, each at its moment, and Qt makes its own
+// double-clicks of them.
+struct SecondClick {
+    const char* what;
+    std::function<int(int interval)> afterMs; // from the first press, given the double-click interval
+    std::function<QPoint(int distance)> moved; // from the first press, given the double-click distance
+    bool counts; // clicks the window that opened
+};
+
+void PrintTo(const SecondClick& c, std::ostream* os) { *os << c.what; }
+
+class SplashDoubleClick : public testing::TestWithParam<SecondClick> {
+protected:
+    void SetUp() override
+    {
+        splash = new frmSplash([this] {
+            opened = new QPushButton("Opened under the pointer");
+            opened->setGeometry(splash->frameGeometry());
+            QObject::connect(opened, &QPushButton::clicked, [this] { ++clicks; });
+            opened->show();
+        });
+        splash->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    }
+
+    void TearDown() override
+    {
+        delete opened;
+        delete splash.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::lastMouseTimestamp = int(now + 10000); // later tests' clicks come after these
+    }
+
+    void click(QWindow* window, QPoint at, quint64 pressedAt)
+    {
+        now = pressedAt;
+        qt_handleMouseEvent(window, window->mapFromGlobal(at), at, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, int(now));
+        now += 20;
+        qt_handleMouseEvent(window, window->mapFromGlobal(at), at, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, int(now));
+        QCoreApplication::processEvents();
+    }
+
+    QPointer<frmSplash> splash;
+    QPushButton* opened = nullptr;
+    int clicks = 0;
+    quint64 now = 0;
+};
+
+TEST_P(SplashDoubleClick, OnlyItsFirstClickDoesAnything)
+{
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPoint first = splash->mapToGlobal(splash->rect().center());
+    const quint64 start = quint64(QTest::lastMouseTimestamp) + 100000;
+    click(splash->windowHandle(), first, start);
+    ASSERT_NE(opened, nullptr) << "the click handed over";
+    ASSERT_TRUE(opened->frameGeometry().contains(first));
+
+    const SecondClick& second = GetParam();
+    const QPoint at = first + second.moved(hints->mouseDoubleClickDistance());
+    click(opened->windowHandle(), at, start + quint64(second.afterMs(hints->mouseDoubleClickInterval())));
+    EXPECT_EQ(clicks, second.counts ? 1 : 0);
+
+    // Whatever the second click was, the gesture is over.
+    click(opened->windowHandle(), at, now + 3 * quint64(hints->mouseDoubleClickInterval()));
+    EXPECT_EQ(clicks, second.counts ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheHandOver, SplashDoubleClick,
+    testing::Values(
+        SecondClick{"150 ms later where the first was", [](int) { return 150; }, [](int) { return QPoint(); }, false},
+        SecondClick{"a moment before the double-click interval ends", [](int interval) { return interval - 1; },
+                    [](int) { return QPoint(); }, false},
+        SecondClick{"150 ms later, as far off as a double-click may be", [](int) { return 150; },
+                    [](int distance) { return QPoint(distance, -distance); }, false},
+        SecondClick{"once the double-click interval is over", [](int interval) { return interval; },
+                    [](int) { return QPoint(); }, true},
+        SecondClick{"150 ms later, farther off than a double-click may be", [](int) { return 150; },
+                    [](int distance) { return QPoint(distance + 1, 0); }, true}));

@@ -22,8 +22,8 @@ import traceback
 # Run from the source tree: leave no compiled cache beside the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, kill_processes_under, \
-    wait_until  # noqa: E402
+from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, WindowManager, \
+    kill_processes_under, wait_until  # noqa: E402
 
 MAIN_TITLE = "Zorvix Launch v0.1a"
 SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
@@ -82,6 +82,7 @@ class Scenario:
         self.places = Places.from_helper(opts.places)
         self.display = None
         self.bus = None
+        self.window_manager = None
         self.program = None
         self.started_at = None
         self.main = None
@@ -119,12 +120,14 @@ class Scenario:
 
     # -- the program ----------------------------------------------------------
 
-    def start(self, under=(), env=None):
+    def start(self, under=(), env=None, window_manager=False):
         """Starts the launcher, through the command `under` if one is given
         (one that runs the rest of its command line, as prlimit does), with
-        `env` added to its environment."""
+        `env` added to its environment; under openbox if window_manager."""
         self.display = Display(self.dir).__enter__()
         self.bus = SessionBus(self.dir)
+        if window_manager:
+            self.window_manager = WindowManager(self.display, os.path.join(self.dir, "openbox")).wait_ready()
         # Started from another folder: the launcher must find its files beside
         # itself, not in the current folder.
         elsewhere = os.path.join(self.dir, "elsewhere")
@@ -141,6 +144,9 @@ class Scenario:
         kill_processes_under(self.quake)
         if self.bus:
             self.bus.stop()
+        if self.window_manager:
+            self.window_manager.stop()
+            self.window_manager = None
         if self.display:
             self.display.__exit__(None, None, None)
 
@@ -720,6 +726,141 @@ def paste_stays_on_one_line(s):
         clipboard.wait()
 
 
+DEFAULT_ARGUMENTS = ["+set", "game", "zorvix", "+set", "deathmatch", "1"]
+
+
+def expect_starts(s, what, expected):
+    """The game has been started `expected` times in all, and a while later
+    still no more often."""
+    wait_until(lambda: s.game_starts() >= expected, 15)
+    time.sleep(1.5)
+    if s.game_starts() != expected:
+        raise Failure(f"after {what}, expected {expected} starts of quake2.exe in all; there were {s.game_starts()}")
+
+
+def one_game_per_press(s):
+    """A held key is one press however often the display repeats it: Ctrl+L,
+    or Enter or Space on Launch ZVX, held starts one game. Two presses, or a
+    double-click on the button, start two."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.display.repeat_held_keys(200, 30)
+    # The display does repeat a held key: held in the map box, q types itself
+    # again and again.
+    s.click_tab(1)            # &Maps
+    s.click("txtMap")
+    s.display.hold("q", 1.0)
+    s.display.key("ctrl+l")
+    held_map = s.launch_record("Ctrl+L")[-1]
+    if len(held_map) < 10 or set(held_map) != {"q"}:
+        raise Failure(f"expected q held for a second to type many q's, as the display repeats it; the map is "
+                      f"{held_map!r}")
+    expect_starts(s, "one Ctrl+L", 1)
+    steps = [
+        ("Ctrl+L held for 1.5 s", lambda: s.display.hold("ctrl+l", 1.5), 1),
+        ("Ctrl+L pressed twice", lambda: s.display.key("ctrl+l", "ctrl+l"), 2),
+        ("a double-click on Launch ZVX", lambda: s.display.double_click(
+            *s.places.point(s.origin(), s.places.control("cmdLaunch")), 100), 2),
+        # The click left the focus on the button.
+        ("Enter held for 1.5 s on Launch ZVX", lambda: s.display.hold("Return", 1.5), 1),
+        ("Space held for 1.5 s on Launch ZVX", lambda: s.display.hold("space", 1.5), 1),
+    ]
+    starts = 1
+    for what, act, more in steps:
+        act()
+        starts += more
+        expect_starts(s, what, starts)
+        s.expect_arguments(what, [*DEFAULT_ARGUMENTS, "+map", held_map])
+
+
+def double_click_on_the_splash(s):
+    """A click on the splash hands over and does nothing else: the second
+    click of a double-click lands on the main window that has just opened
+    under the pointer, over an option, and changes nothing. A click of the
+    person's own after that changes the option."""
+    s.lay_out()
+    # Where the main window opens, and so which option lies under which
+    # point of the splash: from a run handed over by a key.
+    s.start()
+    splash = s.splash()
+    splash_place = s.display.geometry(splash)
+    s.display.key("space")
+    s.display.wait_until_gone(splash, "the splash after a key press")
+    s.main_window()
+    main_place = s.display.geometry(s.main)
+    origin = s.origin()
+    s.finish()
+    # Inside the double-click interval of Qt on X (400 ms from press to
+    # press), each over an option, with what a click on it adds to the
+    # command line.
+    rows = [(150, "chkFreeze", ["+set", "freeze", "1"]),
+            (225, "optGType(1)", ["+set", "vorgul", "3", "+set", "minplayers", "10"]),
+            (300, "chkRealism", ["+set", "realism", "0"])]
+    for interval, name, clicked in rows:
+        x, y = s.places.point(origin, s.places.control(name), "box")
+        left, top, width, height = splash_place
+        if not (left <= x < left + width and top <= y < top + height):
+            raise Failure(f"{name} stands at {(x, y)} on the main window, outside the splash at {splash_place}; "
+                          "the double-click cannot land on both")
+        for record in (s.game_record(), os.path.join(s.dir, "game-starts.txt")):
+            if os.path.exists(record):
+                os.remove(record)
+        s.start()
+        s.splash()
+        s.display.double_click(x, y, interval)
+        s.main_window()
+        if s.display.geometry(s.main) != main_place:
+            raise Failure(f"expected the main window at {main_place}, where it opened before; it is at "
+                          f"{s.display.geometry(s.main)}")
+        s.display.key("ctrl+l")
+        s.expect_arguments(f"Ctrl+L after a double-click on the splash over {name}, {interval} ms between the "
+                           "clicks", DEFAULT_ARGUMENTS)
+        os.remove(s.game_record())
+        s.click_tab(0)        # &Game Settings, left for the Output tab by the launch
+        s.click(name)
+        s.display.key("ctrl+l")
+        s.expect_arguments(f"Ctrl+L after a click of its own on {name}, after the double-click",
+                           [*DEFAULT_ARGUMENTS, *clicked])
+        s.finish()
+
+
+def expect_frame_centred(s, window, what):
+    """The window's frame, title bar included, stands in the middle of the
+    screen, to within a pixel."""
+    def place():
+        left, top, width, height = s.display.frame_geometry(window)
+        centred = ((SCREEN_WIDTH - width) / 2, (SCREEN_HEIGHT - height) / 2)
+        return (left, top, width, height), centred, abs(left - centred[0]) <= 1 and abs(top - centred[1]) <= 1
+    wait_until(lambda: place()[2], 10)
+    frame, centred, ok = place()
+    inner = s.display.geometry(window)
+    if frame[3] <= inner[3]:
+        raise Failure(f"expected openbox to put a frame with a title bar around {what}; the window is {inner}, "
+                      f"its frame {frame}")
+    if not ok:
+        raise Failure(f"expected the frame of {what} centred on the screen, its top-left corner at {centred}; the "
+                      f"frame is at {frame[:2]}, {frame[2]} x {frame[3]} (the window inside it at {inner[:2]})")
+
+
+def frames_centred_under_a_window_manager(s):
+    """Under a window manager, the main window and the About window stand in
+    the middle of the screen with their frames, as Windows centres a window;
+    so does the main window that Restore Defaults opens again."""
+    s.lay_out()
+    s.start(window_manager=True)
+    first = s.hand_over()
+    expect_frame_centred(s, first, "the main window")
+    s.display.key("alt+h", "a")
+    about = s.display.wait_for_window("About Zorvix Launch", "the About window")
+    expect_frame_centred(s, about, "the About window")
+    s.dismiss(about, "the About window")
+    s.display.focus(first)
+    s.display.key("ctrl+r")
+    s.display.wait_until_gone(first, "the main window that Restore Defaults replaces")
+    expect_frame_centred(s, s.main_window(), "the main window after Restore Defaults")
+
+
 SCENARIOS = {
     "install": install_puts_only_the_launcher,
     "folder-not-utf8": folder_not_utf8_is_refused,
@@ -738,6 +879,9 @@ SCENARIOS = {
     "home-untouched": nothing_is_left_in_home,
     "keyboard-launch": keyboard_only_launch,
     "paste-one-line": paste_stays_on_one_line,
+    "one-game-per-press": one_game_per_press,
+    "splash-double-click": double_click_on_the_splash,
+    "centred-frames": frames_centred_under_a_window_manager,
 }
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE

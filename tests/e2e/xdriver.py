@@ -150,6 +150,26 @@ class Display:
             values[key] = int(value)
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
+    def frame_geometry(self, window):
+        """Left, top, width and height of the window with the frame a window
+        manager put around it: the window just below the root that holds it,
+        border included."""
+        outer = window
+        while True:
+            tree = subprocess.run([_need("xwininfo"), "-int", "-tree", "-id", str(outer)], env=self.env(),
+                                  capture_output=True, text=True, timeout=10).stdout
+            parent = int(tree.split("Parent window id:")[1].split()[0])
+            if parent == self.root():
+                break
+            outer = parent
+        info = subprocess.run([_need("xwininfo"), "-int", "-id", str(outer)], env=self.env(), capture_output=True,
+                              text=True, timeout=10).stdout
+        values = {key.strip(): value.strip() for key, _, value in
+                  (line.partition(":") for line in info.splitlines()) if value}
+        border = int(values["Border width"])
+        return (int(values["Absolute upper-left X"]) - border, int(values["Absolute upper-left Y"]) - border,
+                int(values["Width"]) + 2 * border, int(values["Height"]) + 2 * border)
+
     def wait_for_window(self, name, what, timeout=15, pid=None):
         """The one shown window named exactly so; fails after the timeout."""
         pattern = "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in name) + "$"
@@ -173,6 +193,24 @@ class Display:
     def click(self, x, y, button=1):
         self.x("mousemove", "--sync", x, y)
         self.x("click", button)
+
+    def double_click(self, x, y, interval_ms):
+        """Two clicks at one point, the second pressed interval_ms after the
+        first was released."""
+        self.x("mousemove", "--sync", x, y)
+        self.x("click", "--repeat", 2, "--delay", interval_ms, 1)
+
+    def hold(self, keys, seconds):
+        """Holds a key or chord down for a while, so that the X server
+        repeats it as a held key repeats, then lets it go."""
+        self.x("keydown", keys)
+        time.sleep(seconds)
+        self.x("keyup", keys)
+
+    def repeat_held_keys(self, delay_ms, per_second):
+        """Sets the X server's auto-repeat of held keys."""
+        subprocess.run([_need("xset"), "r", "on", "r", "rate", str(delay_ms), str(per_second)], env=self.env(),
+                       check=True, timeout=10)
 
     def key(self, *keys):
         """Presses and releases each key or chord ("ctrl+l", "Return") in
@@ -246,6 +284,32 @@ class Program:
     def errors(self):
         with open(self.stderr_path, errors="replace") as f:
             return f.read().strip()
+
+
+class WindowManager:
+    """Openbox on a display, as a desktop has a window manager: it puts a
+    frame with a title bar around each window. Its settings and cache go to
+    a folder of the test's own."""
+
+    def __init__(self, display, folder):
+        os.makedirs(folder, exist_ok=True)
+        self.display = display
+        env = {"HOME": folder, "XDG_CONFIG_HOME": os.path.join(folder, "config"),
+               "XDG_CACHE_HOME": os.path.join(folder, "cache"), "XDG_DATA_HOME": os.path.join(folder, "data")}
+        self.program = Program(display, [_need("openbox"), "--sm-disable"], folder, folder, env=env)
+
+    def wait_ready(self, timeout=15):
+        def managing():
+            out = subprocess.run([_need("xprop"), "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.display.env(),
+                                 capture_output=True, text=True, timeout=10).stdout
+            return "window id" in out
+        if not wait_until(managing, timeout):
+            raise Failure(f"expected openbox to manage the display within {timeout} s; it did not\n"
+                          f"{self.program.errors()}")
+        return self
+
+    def stop(self):
+        self.program.stop()
 
 
 def kill_processes_under(folder):
