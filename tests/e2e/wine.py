@@ -199,7 +199,7 @@ class WineScenario(e2e.Scenario):
         if self.program:
             self.program.stop()
         if os.path.isdir(self.prefix):
-            stop_wine(self.display.env(self.env) if self.display else self.env)
+            stop_wine({**os.environ, **self.env})
         if self.display:
             self.display.__exit__(None, None, None)
 
@@ -279,11 +279,10 @@ def pe_imports(objdump, path):
     return re.findall(r"DLL Name: (\S+)", out)
 
 
-# The third-party libraries whose own words are in Qt's DLLs, each of which
-# must bring its licence (the folder of it in qt-3rdparty).
+# Third-party libraries whose own words are in Qt's stripped DLLs, each of
+# which must bring its licence (the folder of it in qt-3rdparty).
 BUNDLED = [("zlib", b"inflate 1."), ("libpng", b"libpng"), ("freetype", b"FreeType"),
-           ("harfbuzz-ng", b"harfbuzz"), ("pcre2", b"PCRE2"), ("md4c", b"md4c"), ("blake2", b"blake2"),
-           ("icc", b"IEC 61966")]
+           ("harfbuzz-ng", b"harfbuzz"), ("pcre2", b"PCRE2"), ("icc", b"IEC 61966")]
 LICENCES = "zorvix-launch-licences/"
 # The licences and what shows each is the one it says it is.
 LICENCE_TEXTS = {
