@@ -79,13 +79,16 @@ class Scenario:
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(self.dir)
         self.quake = os.path.join(self.dir, "quake2")
-        self.places = Places.from_helper(opts.places)
+        self.places = self.read_places()
         self.display = None
         self.bus = None
         self.window_manager = None
         self.program = None
         self.started_at = None
         self.main = None
+
+    def read_places(self):
+        return Places.from_helper(self.opts.places)
 
     # -- the Quake II folder --------------------------------------------------
 

@@ -1,0 +1,96 @@
+# The Windows package: what cmake --install puts into a Quake II folder, and
+# the zip of it that a player unpacks there. It holds the launcher, Qt's DLLs
+# beside it, where Windows looks first for the DLLs a program needs, Qt's
+# plugins under plugins\, where a Qt beside its program looks for them without
+# a qt.conf, and the licences of all of it in one folder.
+
+# Shared Qt DLLs, which a player may replace with a build of their own (the
+# LGPL's terms). The toolchain links the C and C++ runtime into each file.
+set(zorvix_qt_dlls Qt6::Core Qt6::Gui Qt6::Widgets)
+# The plugins the launcher loads: the Windows platform, the native style, and
+# the .ico reader for its icon.
+set(zorvix_qt_plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin Qt6::QICOPlugin)
+
+foreach(dll IN LISTS zorvix_qt_dlls)
+  install(FILES $<TARGET_FILE:${dll}> DESTINATION .)
+  list(APPEND zorvix_qt_files "$<TARGET_FILE_NAME:${dll}>")
+endforeach()
+foreach(plugin IN LISTS zorvix_qt_plugins)
+  get_target_property(type ${plugin} QT_PLUGIN_TYPE)
+  install(FILES $<TARGET_FILE:${plugin}> DESTINATION plugins/${type})
+  list(APPEND zorvix_qt_files "plugins/${type}/$<TARGET_FILE_NAME:${plugin}>")
+endforeach()
+# Qt's files as Qt installs them keep their symbols; stripped like the
+# launcher (cmake --install --strip, and the zip) they are a third the size.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file ${zorvix_qt_files})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
+# -- licences ------------------------------------------------------------------
+
+# Qt's own licence texts and those of the libraries built into its DLLs,
+# kept beside the Qt build by scripts/windows-qt.
+find_path(ZORVIX_QT_LICENSES LGPL-3.0-only.txt PATHS ${QT6_INSTALL_PREFIX}/licenses
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+# Every file's copyright and licence in the sources of Qt and of the runtime
+# linked into each file, as Debian records them for its packages.
+set(zorvix_debian_copyrights
+  qt6-base-copyright.txt libqt6core6
+  gcc-runtime-copyright.txt gcc-mingw-w64-base
+  mingw-w64-runtime-copyright.txt mingw-w64-common)
+set(zorvix_missing_licences)
+if(NOT ZORVIX_QT_LICENSES)
+  list(APPEND zorvix_missing_licences "${QT6_INSTALL_PREFIX}/licenses (made by scripts/windows-qt)")
+endif()
+while(zorvix_debian_copyrights)
+  list(POP_FRONT zorvix_debian_copyrights name package)
+  string(MAKE_C_IDENTIFIER "ZORVIX_COPYRIGHT_${package}" var)
+  find_file(${var} copyright PATHS /usr/share/doc/${package} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(${var})
+    install(FILES ${${var}} DESTINATION ${ZORVIX_LICENCE_DIR} RENAME ${name})
+  else()
+    list(APPEND zorvix_missing_licences "/usr/share/doc/${package}/copyright (Debian's ${package})")
+  endif()
+endwhile()
+if(zorvix_missing_licences)
+  list(JOIN zorvix_missing_licences "\n  " missing)
+  message(FATAL_ERROR "The Windows package must carry these licences, which are missing:\n  ${missing}")
+endif()
+
+# Qt is used under the LGPL 3.0, which is the GPL 3.0 with extra permissions;
+# the GCC runtime is under the GPL 3.0 too, with its exception.
+install(FILES ${ZORVIX_QT_LICENSES}/LGPL-3.0-only.txt DESTINATION ${ZORVIX_LICENCE_DIR} RENAME LGPL-3.0.txt)
+install(FILES ${ZORVIX_QT_LICENSES}/GPL-3.0-only.txt DESTINATION ${ZORVIX_LICENCE_DIR} RENAME GPL-3.0.txt)
+# The third-party libraries built into Qt6Core, Qt6Gui and the plugins
+# shipped. Not shipped, so left out: libjpeg (the JPEG plugin), forkfd (Unix),
+# pixman (ARM only), xcb, Vulkan and Android's.
+foreach(library blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4c pcre2 rfc6234 tinycbor zlib)
+  install(DIRECTORY ${ZORVIX_QT_LICENSES}/3rdparty/${library} DESTINATION ${ZORVIX_LICENCE_DIR}/qt-3rdparty)
+endforeach()
+
+# The notice that says what is under which licence, with the source Qt was
+# built from.
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} libqt6core6
+                OUTPUT_VARIABLE zorvix_qt_debian_version RESULT_VARIABLE failed)
+if(failed OR NOT zorvix_qt_debian_version MATCHES "^${Qt6_VERSION}[+~-]")
+  message(FATAL_ERROR "Debian's qt6-base ${zorvix_qt_debian_version} on this machine is not the source of "
+                      "the Qt ${Qt6_VERSION} built for Windows")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/windows-licences-README.txt.in
+               ${CMAKE_BINARY_DIR}/generated/licences-README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/generated/licences-README.txt DESTINATION ${ZORVIX_LICENCE_DIR}
+        RENAME README.txt)
+
+# -- the zip -------------------------------------------------------------------
+
+# Unpacked straight into the Quake II folder: no folder of its own around it.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME zorvix-launch)
+set(CPACK_PACKAGE_FILE_NAME zorvix-launch-${PROJECT_VERSION}-windows-x64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

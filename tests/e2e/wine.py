@@ -1,0 +1,518 @@
+#!/usr/bin/env python3
+r"""End-to-end scenarios of the Windows package under Wine. Each one unpacks
+the zip that ships into a Quake II folder whose path holds a blank,
+C:\Games\Quake 2, on the C: drive of a Wine prefix of its own, puts the
+Windows stand-in game there as quake2.exe, starts `wine zorvix-launch.exe` in
+a private X display and drives it as the Linux scenarios drive theirs, with
+key presses and clicks at the controls' places. What Windows handed the game
+is read from the stand-in's records.
+
+    wine.py --work DIR --setup --build DIR --cpack CPACK --places EXE
+            --reason EXE --qt-bin DIR
+    wine.py --work DIR --scenario NAME --package ZIP-NAME --standin EXE
+            --demo-motd FILE --master HOST --objdump TOOL
+
+The setup makes, once, what the scenarios share: the zip, made by CPack from
+the build as scripts/windows-package makes it, a booted Wine prefix that each
+scenario copies, and what two Windows helpers print (the controls' places,
+and the system's words for a missing file).
+
+Each scenario has its own Wine server and X display, so none takes another's
+keyboard. It ends every process it started; on a failure it prints what was
+expected and what happened, and keeps a screenshot in its work folder."""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import traceback
+import zipfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e  # noqa: E402
+from xdriver import Display, Failure, Places, Program, wait_until  # noqa: E402
+
+GAMES = "C:\\Games"
+QUAKE = GAMES + "\\Quake 2"
+GAME_PATH = QUAKE + "\\quake2.exe"
+# Windows finds the program's name in a raw line by its quotes, which the path
+# needs for its blank; the rest is the shown line, byte for byte.
+RAW_PROGRAM = '"' + GAME_PATH + '"'
+LAUNCHER = "zorvix-launch.exe"
+STARTS = GAMES + "\\game-starts.txt"
+SCENARIO_LIMIT = 240      # seconds; the test's own timeout is longer
+SETUP = "windows-setup"   # the setup's folder under --work
+# DLLs of the GCC and MinGW runtimes, which are linked into every file
+# instead: other programs in a Quake II folder may bring their own.
+MINGW_DLL = re.compile(r"^lib.*\.dll$", re.IGNORECASE)
+
+
+def wine_env(prefix, extra=None):
+    env = {"WINEPREFIX": prefix, "WINEDEBUG": "-all",
+           # No offer to install Mono or Gecko, which would wait for a click.
+           "WINEDLLOVERRIDES": "mscoree,mshtml=",
+           # Only the package's own DLLs, as on a player's machine.
+           "WINEPATH": ""}
+    env.update(extra or {})
+    return env
+
+
+def run(argv, what, env=None, timeout=120, log=None):
+    """Runs a command; returns its output, or with a log file, writes it
+    there: a command that leaves a server behind would keep a pipe open."""
+    if log:
+        with open(log, "ab") as out:
+            result = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=out,
+                                    timeout=timeout)
+        if result.returncode != 0:
+            raise Failure(f"{what} failed with status {result.returncode}; see {log}")
+        return None
+    result = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        raise Failure(f"{what} failed with status {result.returncode}:\n"
+                      f"{result.stdout.decode(errors='replace')}{result.stderr.decode(errors='replace')}")
+    return result.stdout
+
+
+def stop_wine(env):
+    """Ends every process of the prefix and its server."""
+    subprocess.run(["wineserver", "-k"], env=env, capture_output=True, timeout=30)
+    subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=30)
+
+
+def copy_prefix(template, prefix):
+    """A copy of the booted prefix. Wine's own DLLs in system32, most of its
+    size, are linked instead: nothing writes to them once it is booted."""
+    shared = os.path.join(template, "drive_c", "windows", "system32") + os.sep
+
+    def link_or_copy(source, target):
+        if source.startswith(shared):
+            os.link(source, target)
+        else:
+            shutil.copy2(source, target)
+    shutil.copytree(template, prefix, symlinks=True, copy_function=link_or_copy)
+
+
+# -- the setup -------------------------------------------------------------------
+
+def setup(opts):
+    here = os.path.join(opts.work, SETUP)
+    shutil.rmtree(here, ignore_errors=True)
+    os.makedirs(here)
+    package = os.path.join(here, "package")
+    run([opts.cpack, "--config", os.path.join(opts.build, "CPackConfig.cmake"), "-B", package], "CPack",
+        timeout=300)
+    made = [f for f in os.listdir(package) if f.endswith(".zip")]
+    if len(made) != 1:
+        raise Failure(f"expected CPack to make one zip; it made {made}")
+
+    template = os.path.join(here, "wine")
+    with Display(here) as display:
+        env = display.env(wine_env(template))
+        try:
+            run(["wineboot", "--init"], "wineboot --init", env, timeout=300, log=os.path.join(here, "wine.log"))
+            helpers = dict(env, WINEPATH="Z:" + opts.qt_bin.replace("/", "\\"))
+            places = run(["wine", opts.places], "the places helper", helpers).decode()
+            Places(places)  # fails here, not in every scenario, if it is not what they read
+            with open(os.path.join(here, "places.json"), "w") as f:
+                f.write(places)
+            reason = run(["wine", opts.reason], "the system's reason helper", helpers).decode("utf-8").strip()
+            with open(os.path.join(here, "system.json"), "w") as f:
+                json.dump({"fileNotFound": reason}, f)
+        finally:
+            stop_wine(env)
+    print(f"made {made[0]}, a Wine prefix to copy, the places and the system's words for a missing file")
+
+
+# -- a scenario ------------------------------------------------------------------
+
+class WineScenario(e2e.Scenario):
+    """One run of the unpacked package in a Quake II folder of a prefix of
+    its own."""
+
+    def __init__(self, name, opts):
+        self.shared = os.path.join(opts.work, SETUP)
+        super().__init__(name, opts)
+        self.prefix = os.path.join(self.dir, "wine")
+        self.quake = self.unix_path(QUAKE)
+        self.env = wine_env(self.prefix, {"ZORVIX_STANDIN_STARTS": STARTS})
+        with open(os.path.join(self.shared, "system.json")) as f:
+            self.system = json.load(f)
+
+    def read_places(self):
+        with open(os.path.join(self.shared, "places.json")) as f:
+            return Places(f.read())
+
+    def unix_path(self, path):
+        r"""Where a path on the prefix's C: drive lies (C:\Games -> .../drive_c/Games)."""
+        assert path.startswith("C:\\")
+        return os.path.join(self.prefix, "drive_c", *path[3:].split("\\"))
+
+    def package(self):
+        return os.path.join(self.shared, "package", self.opts.package)
+
+    def lay_out(self, motd=True, game=True):
+        """The zip unpacked into the Quake II folder, as a player does, with
+        the stand-in as quake2.exe and the sample message of the day."""
+        copy_prefix(os.path.join(self.shared, "wine"), self.prefix)
+        os.makedirs(self.quake)
+        with zipfile.ZipFile(self.package()) as z:
+            z.extractall(self.quake)
+        if game:
+            shutil.copy(self.opts.standin, self.unix_path(GAME_PATH))
+        os.makedirs(os.path.join(self.quake, "zorvix"))
+        if motd:
+            shutil.copy(self.opts.demo_motd, self.motd_path())
+
+    def game_starts(self):
+        try:
+            with open(self.unix_path(STARTS)) as f:
+                return len(f.read().split())
+        except FileNotFoundError:
+            return 0
+
+    def start(self, under=(), env=None):
+        assert not under, "a Windows program is started through wine alone"
+        self.display = Display(self.dir).__enter__()
+        env = self.display.env({**self.env, **(env or {})})
+        # The prefix's server and services first, for good: a program that
+        # had to start them could hang, and they would go again whenever no
+        # program of the prefix ran.
+        log = os.path.join(self.dir, "wine.log")
+        run(["wineserver", "--persistent"], "wineserver --persistent", env, log=log)
+        run(["wineboot"], "wineboot", env, log=log)
+        # Started from another folder: the launcher must find its files beside
+        # itself and start the game in the game's folder, not in this one.
+        elsewhere = os.path.join(self.dir, "elsewhere")
+        os.makedirs(elsewhere, exist_ok=True)
+        self.display.x("mousemove", 0, 0)
+        self.started_at = time.monotonic()
+        self.program = Program(self.display, ["wine", QUAKE + "\\" + LAUNCHER], elsewhere, self.dir, env=env)
+
+    def finish(self):
+        if self.program:
+            self.program.stop()
+        if os.path.isdir(self.prefix):
+            stop_wine({**os.environ, **self.env})
+        if self.display:
+            self.display.__exit__(None, None, None)
+
+    # -- what the game and the person are shown ----------------------------------
+
+    def start_record(self):
+        return os.path.join(self.quake, "quake2-start.txt")
+
+    def forget_last_start(self):
+        for path in (self.game_record(), self.start_record()):
+            if os.path.exists(path):
+                os.remove(path)
+
+    def expect_start(self, what, tail):
+        """The stand-in got the raw line RAW_PROGRAM + tail, was asked to show
+        maximized, and started in its own folder."""
+        self.launch_record(what)  # written after the start record: both are there
+        with open(self.start_record(), encoding="utf-8") as f:
+            record = dict(line.partition(": ")[::2] for line in f.read().splitlines())
+        expected = {"line": RAW_PROGRAM + tail, "folder": QUAKE, "maximized": "yes"}
+        if record != expected:
+            raise Failure(f"{what}: expected quake2.exe to be started with\n  {expected}\nit was started with\n"
+                          f"  {record}")
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.display.env(),
+                                capture_output=True, timeout=10)
+        return result.stdout.decode("utf-8", errors="replace").replace("\r\n", "\n")
+
+    def message(self, box, title):
+        """The title, text and buttons of a message box, as Ctrl+C on it puts
+        them on the clipboard on Windows: each part between lines of dashes."""
+        def copied():
+            parts = re.split(r"(?m)^-+\n", self.clipboard())
+            return parts[1:4] if len(parts) >= 5 and parts[1] == title + "\n" else None
+        self.display.focus(box)
+        self.display.key("ctrl+c")
+        parts = wait_until(copied, 10)
+        if not parts:
+            raise Failure(f"expected Ctrl+C on the message box {title!r} to copy its text; the clipboard holds "
+                          f"{self.clipboard()!r}")
+        return parts[0][:-1], parts[1][:-1], parts[2].split()
+
+    def expect_message(self, what, title, text):
+        box = self.display.wait_for_window(title, what)
+        shown = self.message(box, title)
+        if shown != (title, text, ["OK"]):
+            raise Failure(f"expected {what} to say\n  {text!r}\ntitled {title!r} with the button OK; it says\n"
+                          f"  {shown[1]!r}\ntitled {shown[0]!r} with the buttons {shown[2]}")
+        self.dismiss(box, what)
+
+    def restore_defaults(self):
+        """Ctrl+R: the main window goes, and a new one comes with every
+        default."""
+        old = self.main
+        self.display.focus(old)
+        self.display.key("ctrl+r")
+        self.display.wait_until_gone(old, "the main window after Ctrl+R (Restore Defaults)")
+        self.main_window()
+
+    def loaded_files(self):
+        """The launcher's own files that its process maps: the programs and
+        DLLs it loaded."""
+        files = set()
+        with open(f"/proc/{self.program.pid}/maps") as maps:
+            for line in maps:
+                fields = line.rstrip("\n").split(None, 5)
+                if len(fields) == 6 and re.search(r"\.(dll|exe)$", fields[5], re.IGNORECASE):
+                    files.add(fields[5])
+        return files
+
+
+# -- the scenarios -----------------------------------------------------------------
+
+def pe_imports(objdump, path):
+    out = run([objdump, "-p", path], f"objdump -p {path}").decode()
+    return re.findall(r"DLL Name: (\S+)", out)
+
+
+# Third-party libraries whose own words are in Qt's stripped DLLs, each of
+# which must bring its licence (the folder of it in qt-3rdparty).
+BUNDLED = [("zlib", b"inflate 1."), ("libpng", b"libpng"), ("freetype", b"FreeType"),
+           ("harfbuzz-ng", b"harfbuzz"), ("pcre2", b"PCRE2"), ("icc", b"IEC 61966")]
+LICENCES = "zorvix-launch-licences/"
+# The licences and what shows each is the one it says it is.
+LICENCE_TEXTS = {
+    "LiberationSans-LICENSE.txt": "SIL OPEN FONT LICENSE Version 1.1",
+    "LGPL-3.0.txt": "GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3",
+    "GPL-3.0.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 3",
+    "gcc-runtime-copyright.txt": "GCC RUNTIME LIBRARY EXCEPTION\n\nVersion 3.1",
+    "mingw-w64-runtime-copyright.txt": "Files: mingw-w64-libraries/winpthreads/*",
+    "qt6-base-copyright.txt": "Upstream-Name: qtbase-everywhere-src",
+}
+
+
+def package_holds_what_runs(s):
+    """The zip unpacks straight into the Quake II folder: the launcher, Qt's
+    three DLLs beside it, the three plugins it loads under plugins\\, and the
+    licences in one folder. No file needs a DLL of the C or C++ runtime, every
+    licence the notice names is there, and the running launcher loads all the
+    package's DLLs, from the Quake II folder and from nowhere else."""
+    with zipfile.ZipFile(s.package()) as z:
+        names = [i.filename for i in z.infolist() if not i.is_dir()]
+        top = sorted({n.split("/")[0] + ("/" if "/" in n else "") for n in names})
+        expected_top = sorted([LAUNCHER, "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "plugins/", LICENCES])
+        if top != expected_top:
+            raise Failure(f"expected the zip to hold at its top {expected_top}; it holds {top}")
+        plugins = sorted(n for n in names if n.startswith("plugins/"))
+        expected_plugins = ["plugins/imageformats/qico.dll", "plugins/platforms/qwindows.dll",
+                            "plugins/styles/qwindowsvistastyle.dll"]
+        if plugins != expected_plugins:
+            raise Failure(f"expected the plugins {expected_plugins}; the zip holds {plugins}")
+        texts = {n[len(LICENCES):]: z.read(n).decode("utf-8", errors="replace").replace("\r\n", "\n")
+                 for n in names if n.startswith(LICENCES)}
+        dlls = {n: z.read(n) for n in names if n.lower().endswith((".dll", ".exe"))}
+
+    for name, words in LICENCE_TEXTS.items():
+        if words not in texts.get(name, ""):
+            raise Failure(f"expected {LICENCES}{name} to hold {words!r}; "
+                          + ("it does not" if name in texts else "there is no such file"))
+    # Every file the notice names, as a name.txt or a folder\ of the package.
+    notice = texts.get("README.txt", "")
+    named = set(re.findall(r"[\w.-]+\.txt", notice))
+    for name in named:
+        if name not in texts:
+            raise Failure(f"expected the file {name}, which README.txt names, in {LICENCES}; it is not there")
+    if not {"LiberationSans-LICENSE.txt", "GPL-3.0.txt", "LGPL-3.0.txt"} <= named or "qt-3rdparty\\" not in notice:
+        raise Failure(f"expected README.txt to say which licence covers what; it says:\n{notice}")
+    qt = b"".join(data for name, data in dlls.items() if name.startswith(("Qt6", "plugins/")))
+    for library, words in BUNDLED:
+        if words in qt and not any(n.startswith(f"qt-3rdparty/{library}/") for n in texts):
+            raise Failure(f"expected the licence of {library}, which is built into Qt's DLLs, in "
+                          f"{LICENCES}qt-3rdparty/{library}/; it is not there")
+
+    s.lay_out()
+    for name in dlls:
+        needed = [d for d in pe_imports(s.opts.objdump, os.path.join(s.quake, name)) if MINGW_DLL.match(d)]
+        if needed:
+            raise Failure(f"expected {name} to have the C and C++ runtime linked in; it needs {needed}")
+
+    s.start()
+    s.hand_over()
+    loaded = s.loaded_files()
+    windows = os.path.join(s.prefix, "drive_c", "windows") + os.sep
+    from_package = {os.path.relpath(f, s.quake).replace(os.sep, "/") for f in loaded
+                    if f.startswith(s.quake + os.sep)}
+    # Wine's own DLLs are the system's, under /usr or the prefix's windows\.
+    elsewhere = sorted(f for f in loaded if not f.startswith((s.quake + os.sep, windows, "/usr/")))
+    if elsewhere or from_package != set(dlls):
+        raise Failure(f"expected the launcher to load exactly the package's {sorted(dlls)} from the Quake II "
+                      f"folder; it loaded {sorted(from_package)} from there, and also {elsewhere}")
+
+
+MAP_MISSING = None
+
+
+def typed(name, text):
+    return ("type", name, text)
+
+
+def clicked(name):
+    return ("click", name)
+
+
+def on_tab(index):
+    return ("tab", index)
+
+
+MAPS, SERVER = 1, 2  # tabs
+# The worked examples of the command line, and a Host Name typed with its
+# double quotes: the options changed from the defaults, by a person's
+# clicks and typing, and the raw line quake2.exe gets after the program.
+EXAMPLES = [
+    ("none", [], " +set game zorvix +set deathmatch 1"),
+    ("time limit 20, map arena",
+     [typed("txtTimelimit", "20"), on_tab(MAPS), typed("txtMap", "arena")],
+     " +set game zorvix +set timelimit 20 +set deathmatch 1 +map arena"),
+    ("game type 0 (capture limit stays 4), frag limit 30, map arena",
+     [clicked("optGType(0)"), typed("txtFraglimit", "30"), on_tab(MAPS), typed("txtMap", "arena")],
+     " +set game zorvix +set fraglimit 30 +set deathmatch 1 +set ctf 1 +set capturelimit 4 +map arena"),
+    ("game type 1, freezes 05, minimum players x, realism unchecked",
+     [clicked("optGType(1)"), typed("txtVorgul", "05"), typed("txtMinPlayers", "x"), clicked("chkRealism")],
+     " +set game zorvix +set deathmatch 1 +set vorgul 5 +set minplayers 0 +set realism 0"),
+    ("teamplay checked, no team count picked",
+     [clicked("chkTeamplay")],
+     " +set game zorvix +set deathmatch 1 +set teamplay 1 +set maxteams 0"),
+    ("dedicated, no map",
+     [on_tab(SERVER), clicked("chkDedicated")],
+     MAP_MISSING),
+    ("dedicated, public, downloads allowed with players and maps, master 192.0.2.1, map arena",
+     [on_tab(SERVER), clicked("chkDedicated"), clicked("chkPublic"), clicked("chkDown"), clicked("chkDl(0)"),
+      clicked("chkDl(3)"), typed("txtMaster", "192.0.2.1"), on_tab(MAPS), typed("txtMap", "arena")],
+     " +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname Zorvix Server +set maxclients 8"
+     " +set allow_download 1 +set allow_download_players 1 +set allow_download_maps 1 +set dmflags 0"
+     " +set public 1 +setmaster 192.0.2.1 +map arena"),
+    ("time limit 20, server address 192.0.2.7, no map",
+     [typed("txtTimelimit", "20"), on_tab(SERVER), typed("txtIP", "192.0.2.7")],
+     " +set game zorvix +connect 192.0.2.7"),
+    ('dedicated, Host Name typed as "Zorvix Server" with its quotes, map arena',
+     [on_tab(SERVER), clicked("chkDedicated"), typed("txtHostName", '"Zorvix Server"'), on_tab(MAPS),
+      typed("txtMap", "arena")],
+     ' +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname "Zorvix Server" +set maxclients 8'
+     ' +set dmflags 0 +setmaster {master} +map arena'),
+]
+
+
+def worked_examples_arrive_whole(s):
+    """Each example in turn, from the defaults (Restore Defaults between
+    them), launched with Ctrl+L: the stand-in gets the raw line, maximized,
+    in its own folder; a dedicated server without a map starts nothing."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    launched = 0
+    for i, (what, steps, tail) in enumerate(EXAMPLES):
+        if i:
+            s.restore_defaults()
+        for step in steps:
+            if step[0] == "tab":
+                s.click_tab(step[1])
+            elif step[0] == "click":
+                s.click(step[1])
+            else:
+                s.type_into(step[1], step[2])
+        s.forget_last_start()
+        s.display.key("ctrl+l")
+        if tail is MAP_MISSING:
+            s.expect_message(f"the map message for {what}", "Error Launching Quake 2",
+                             "You must specify a map to run.")
+        else:
+            s.expect_start(f"Ctrl+L for {what}", tail.format(master=s.opts.master))
+            launched += 1
+        if s.game_starts() != launched:
+            raise Failure(f"after {what}: expected {launched} starts of quake2.exe in all; there were "
+                          f"{s.game_starts()}")
+    s.expect_running("after the launches: it stays open")
+
+
+def missing_game_is_reported(s):
+    """Without quake2.exe, Ctrl+L says so, with the path it tried and the
+    system's reason, and the launcher stays."""
+    s.lay_out(game=False)
+    s.start()
+    s.hand_over()
+    s.display.key("ctrl+l")
+    s.expect_message("the message that quake2.exe could not be started", "Error",
+                     f"Error launching Quake2\n\n{GAME_PATH}\n{s.system['fileNotFound']}")
+    s.expect_running("after a failed start")
+
+
+SCENARIOS = {
+    "windows-package": package_holds_what_runs,
+    "windows-examples": worked_examples_arrive_whole,
+    "windows-game-missing": missing_game_is_reported,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--setup", action="store_true")
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
+    for name in ("build", "cpack", "places", "reason", "qt-bin", "package", "standin", "demo-motd", "master",
+                 "objdump"):
+        parser.add_argument("--" + name)
+    opts = parser.parse_args()
+    for name in ("work", "build", "places", "reason", "qt_bin", "standin", "demo_motd"):
+        if getattr(opts, name):
+            setattr(opts, name, os.path.abspath(getattr(opts, name)))
+
+    def overrun(signum, frame):
+        raise Failure(f"did not finish within {SCENARIO_LIMIT} s" if signum == signal.SIGALRM else "stopped")
+    signal.signal(signal.SIGALRM, overrun)
+    signal.signal(signal.SIGTERM, overrun)
+    signal.alarm(SCENARIO_LIMIT)
+
+    if opts.setup:
+        try:
+            setup(opts)
+        except (Failure, subprocess.TimeoutExpired) as failure:
+            print(f"FAILED {SETUP}: {failure}")
+            return 1
+        finally:
+            signal.alarm(0)
+        return 0
+
+    s = None
+    try:
+        s = WineScenario(opts.scenario, opts)
+        SCENARIOS[opts.scenario](s)
+    except Exception as failure:
+        if isinstance(failure, (Failure, subprocess.TimeoutExpired)):
+            print(f"FAILED {opts.scenario}: {failure}")
+        else:
+            print(f"FAILED {opts.scenario}:")
+            traceback.print_exc(file=sys.stdout)
+        if s and s.display:
+            try:
+                print("screenshot kept:", s.screenshot("failure"))
+            except Failure as e:
+                print(e)
+        if s and s.program:
+            errors = s.program.errors()
+            if errors:
+                print("the launcher's error output:\n" + errors)
+        return 1
+    finally:
+        signal.alarm(0)
+        if s:
+            s.finish()
+    print(f"passed {opts.scenario}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
