@@ -17,13 +17,12 @@ import stat
 import subprocess
 import sys
 import time
-import traceback
 
 # Run from the source tree: leave no compiled cache beside the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdriver import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, Places, Program, WindowManager, \
-    kill_processes_under, wait_until  # noqa: E402
+    kill_processes_under, report_failure, wait_until  # noqa: E402
 
 MAIN_TITLE = "Zorvix Launch v0.1a"
 SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
@@ -921,20 +920,7 @@ def main():
         print(f"skipped {opts.scenario}: {why}")
         return SKIPPED
     except Exception as failure:
-        if isinstance(failure, (Failure, subprocess.TimeoutExpired)):
-            print(f"FAILED {opts.scenario}: {failure}")
-        else:
-            print(f"FAILED {opts.scenario}:")
-            traceback.print_exc(file=sys.stdout)
-        if s.display:
-            try:
-                print("screenshot kept:", s.screenshot("failure"))
-            except Failure as e:
-                print(e)
-        if s.program:
-            errors = s.program.errors()
-            if errors:
-                print("the launcher's error output:\n" + errors)
+        report_failure(opts.scenario, failure, s)
         return 1
     finally:
         signal.alarm(0)

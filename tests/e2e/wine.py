@@ -30,13 +30,12 @@ import signal
 import subprocess
 import sys
 import time
-import traceback
 import zipfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e  # noqa: E402
-from xdriver import Display, Failure, Places, Program, wait_until  # noqa: E402
+from xdriver import Display, Failure, Places, Program, report_failure, wait_until  # noqa: E402
 
 GAMES = "C:\\Games"
 QUAKE = GAMES + "\\Quake 2"
@@ -491,20 +490,7 @@ def main():
         s = WineScenario(opts.scenario, opts)
         SCENARIOS[opts.scenario](s)
     except Exception as failure:
-        if isinstance(failure, (Failure, subprocess.TimeoutExpired)):
-            print(f"FAILED {opts.scenario}: {failure}")
-        else:
-            print(f"FAILED {opts.scenario}:")
-            traceback.print_exc(file=sys.stdout)
-        if s and s.display:
-            try:
-                print("screenshot kept:", s.screenshot("failure"))
-            except Failure as e:
-                print(e)
-        if s and s.program:
-            errors = s.program.errors()
-            if errors:
-                print("the launcher's error output:\n" + errors)
+        report_failure(opts.scenario, failure, s)
         return 1
     finally:
         signal.alarm(0)

@@ -10,8 +10,10 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import traceback
 
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
@@ -233,6 +235,25 @@ class Display:
         if result.returncode != 0:
             raise Failure(f"could not take a screenshot: {result.stderr.strip()}")
         return path
+
+
+def report_failure(name, failure, scenario):
+    """Prints why scenario `name` failed, a screenshot of its display and what
+    the launcher wrote on its error output."""
+    if isinstance(failure, (Failure, subprocess.TimeoutExpired)):
+        print(f"FAILED {name}: {failure}")
+    else:
+        print(f"FAILED {name}:")
+        traceback.print_exc(file=sys.stdout)
+    if scenario and scenario.display:
+        try:
+            print("screenshot kept:", scenario.screenshot("failure"))
+        except Failure as e:
+            print(e)
+    if scenario and scenario.program:
+        errors = scenario.program.errors()
+        if errors:
+            print("the launcher's error output:\n" + errors)
 
 
 def wait_until(condition, timeout, interval=0.05):

@@ -45,6 +45,17 @@ protected:
     }
     QStringList received() { return recorded(); }
 
+    // Files named as programs that are none: notes.exe, plain text, and
+    // folder.exe, a folder.
+    void addNonPrograms()
+    {
+        QFile plain(folder + "/notes.exe");
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.write("not a program");
+        plain.close();
+        ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
+    }
+
     QString launch(const LaunchOptions& o)
     {
         const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));

@@ -7,11 +7,7 @@ using namespace zorvix;
 
 TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
 {
-    QFile plain(folder + "/notes.exe");
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("not a program");
-    plain.close();
-    ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
+    ASSERT_NO_FATAL_FAILURE(addNonPrograms());
 
     const struct {
         QString program;

@@ -23,11 +23,7 @@ TEST_F(GameFolder, TheGameGetsTheShownLineItsFolderAndAMaximizedWindow)
 
 TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
 {
-    QFile plain(folder + "/notes.exe");
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("not a program");
-    plain.close();
-    ASSERT_TRUE(QDir(folder).mkdir("folder.exe"));
+    ASSERT_NO_FATAL_FAILURE(addNonPrograms());
 
     // Each is the system's own text for the error, not Qt's summary.
     const QString cases[] = {folder + "/missing.exe", folder + "/notes.exe", folder + "/folder.exe"};
