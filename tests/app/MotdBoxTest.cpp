@@ -81,6 +81,10 @@ TEST_P(UnstorableCharacter, IsRefusedWithTheReasonAndStaysInTheBox)
     EXPECT_EQ(readFile(folder + "/zorvix/motd.txt"), motd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, UnstorableCharacter, testing::Values(u"\u2603", u"\u0100", u"\U0001F600"));
+INSTANTIATE_TEST_SUITE_P(Characters, UnstorableCharacter, testing::Values(u"\u2603", u"\u0100", u"\U0001F600"),
+                         [](const auto& info) {
+                             const uint code = QString::fromUtf16(info.param).toUcs4().first();
+                             return "U_" + QString::number(code, 16).toUpper().toStdString();
+                         });
 
 } // namespace
