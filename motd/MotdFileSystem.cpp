@@ -210,7 +210,8 @@ QString lastError()
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString reason = length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("Error %1").arg(code);
+    const QString reason =
+        length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("Error %1").arg(code);
     LocalFree(text);
     return reason;
 }
@@ -221,8 +222,8 @@ quint64 fileIndex(const BY_HANDLE_FILE_INFORMATION& info)
 }
 
 // The attributes a player sets that a new file in the old one's place must
-// carry too. (Read-only is refused before any new file is made.)
-// The archive attribute is not among them: a saved file has changed.
+// carry too. Read-only is refused before any new file is made; archive is
+// left as a new file has it, set: the file has changed.
 constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 } // namespace
