@@ -11,8 +11,14 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& caption, QWidget* parent);
 
+    // Where the caption is drawn: the style's place for it, made as tall as
+    // one line of the caption where the style's margins leave less (Windows'
+    // do on a button of the designed 17 pixels), up to the button's frame.
+    QRect captionRect() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace zorvix

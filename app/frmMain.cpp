@@ -45,7 +45,10 @@ frmMain::frmMain(const QString& applicationFolder) : applicationFolder_(applicat
     chainFocusInReadingOrder();
     showOptions();
 
-    resize(pixels(clientArea.width), pixels(clientArea.height) + menuWidget()->sizeHint().height());
+    // The menu bar gets the height it takes at the window's width, which
+    // Windows' style makes a pixel more than its size hint.
+    const int width = pixels(clientArea.width);
+    resize(width, pixels(clientArea.height) + menuWidget()->heightForWidth(width));
     loaded = this;
     Form_Load();
 }

@@ -10,6 +10,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace zorvix::motdfs {
@@ -179,7 +182,51 @@ bool syncToDisk(QFile& file, QString& reason)
     return false;
 }
 
-#else // Windows: no FIFOs or devices under a folder, and no owner to keep.
+#else // Windows: no FIFOs or devices under a folder; attributes instead of owners and modes.
+
+namespace {
+
+const wchar_t* wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
+
+// What Windows tells of the file a path leads to. Only its attributes are
+// asked for, which another program holding the file open does not refuse.
+bool describe(const QString& path, BY_HANDLE_FILE_INFORMATION& info)
+{
+    const HANDLE file = CreateFileW(wide(QDir::toNativeSeparators(path)), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return known;
+}
+
+// The system's own words for the last error.
+QString lastError()
+{
+    const DWORD code = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString reason =
+        length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("Error %1").arg(code);
+    LocalFree(text);
+    return reason;
+}
+
+quint64 fileIndex(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+}
+
+// The attributes a player sets that a new file in the old one's place must
+// carry too. Read-only is refused before any new file is made; archive is
+// left as a new file has it, set: the file has changed.
+constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+} // namespace
 
 std::unique_ptr<QFile> openRegular(const QString& path)
 {
@@ -208,11 +255,43 @@ SaveTarget saveTarget(const QString& motdPath)
     target.kind = SaveTarget::Kind::Regular;
     target.name = motdPath;
     target.path = info.isSymLink() ? info.canonicalFilePath() : motdPath;
+    BY_HANDLE_FILE_INFORMATION file;
+    if (!describe(target.path, file))
+        return refused(motdPath, QStringLiteral("%1 cannot be reached: %2").arg(shown(motdPath), lastError()));
+    // Windows would refuse the write with no more than "Access is denied";
+    // the player is told which attribute to clear.
+    if (file.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        return refused(motdPath, QStringLiteral("%1 is read-only").arg(shown(target.path)));
+    // A program that holds the file open and shares no deleting keeps any
+    // other file from its place, and Windows would say no more at the end
+    // than "Access is denied".
+    const HANDLE replaceable = CreateFileW(wide(QDir::toNativeSeparators(target.path)), DELETE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (replaceable != INVALID_HANDLE_VALUE)
+        CloseHandle(replaceable);
+    else if (GetLastError() == ERROR_SHARING_VIOLATION)
+        return refused(motdPath, QStringLiteral("%1 is in use by another program").arg(shown(target.path)));
+    // NTFS hard links: a new file would take only this one name.
+    target.shared = file.nNumberOfLinks > 1;
+    target.device = target.nameDevice = file.dwVolumeSerialNumber;
+    target.inode = target.nameInode = fileIndex(file);
+    target.mode = file.dwFileAttributes;
     return target;
 }
 
-// A new file takes the permissions QSaveFile copies and the folder's rights.
-bool takeOver(QSaveFile&, const SaveTarget&) { return true; }
+bool takeOver(QSaveFile& fresh, const SaveTarget& target)
+{
+    const DWORD kept = target.mode & keptAttributes;
+    if (!kept)
+        return true;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fresh.handle()));
+    FILE_BASIC_INFO basic;
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic))
+        return false;
+    basic.FileAttributes = (basic.FileAttributes & ~(keptAttributes | FILE_ATTRIBUTE_NORMAL)) | kept;
+    return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
+}
 
 std::unique_ptr<QFile> openInPlace(const SaveTarget& target, QString& reason)
 {
@@ -222,14 +301,23 @@ std::unique_ptr<QFile> openInPlace(const SaveTarget& target, QString& reason)
         reason = file->errorString();
         return nullptr;
     }
+    BY_HANDLE_FILE_INFORMATION opened;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file->handle()));
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &opened) ||
+        opened.dwVolumeSerialNumber != target.device || fileIndex(opened) != target.inode) {
+        reason = QStringLiteral("%1 was replaced while it was being saved").arg(shown(target.path));
+        return nullptr;
+    }
     return file;
 }
 
 bool syncToDisk(QFile& file, QString& reason)
 {
-    if (file.flush())
+    // Some failures of a write, on network disks for one, show only here.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    if (handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle))
         return true;
-    reason = file.errorString();
+    reason = lastError();
     return false;
 }
 

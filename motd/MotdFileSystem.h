@@ -2,7 +2,7 @@
 
 // How the message of the day meets the file system. What differs between
 // platforms is here and nowhere else in motd/: on POSIX systems owners,
-// modes, links and file kinds; on Windows what Qt offers.
+// modes, links and file kinds; on Windows attributes and hard links.
 
 #include <QString>
 #include <QtGlobal>
@@ -30,7 +30,7 @@ struct SaveTarget {
     // Regular: which file it is, and what a new file in its place must keep.
     quint64 device = 0, inode = 0;
     quint64 nameDevice = 0, nameInode = 0; // motd.txt's own entry, a link or the file
-    uint owner = 0, group = 0, mode = 0;
+    uint owner = 0, group = 0, mode = 0;   // on Windows, mode holds the file's attributes
 };
 SaveTarget saveTarget(const QString& motdPath);
 

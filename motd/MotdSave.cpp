@@ -131,6 +131,10 @@ MotdSave saveMotd(const QString& applicationFolder, const QString& text)
     if (bytes.unstorable) {
         if (bytes.unstorable->isEmpty())
             return failed(QStringLiteral("The text holds characters the file cannot store"));
+        if (bytes.unreadable)
+            return failed(QStringLiteral("The text holds \u201C%1\u201D, which stands for bytes of the file that the "
+                                         "system's code page has no character for; saved, they would be lost")
+                              .arg(unreadableByte));
         return failed(QStringLiteral("The file cannot store the character \u201C%1\u201D").arg(*bytes.unstorable));
     }
 

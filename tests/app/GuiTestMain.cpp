@@ -8,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TEST_PLATFORM);
     QApplication app(argc, argv);
     zorvix::registerClassicFonts();
     testing::InitGoogleTest(&argc, argv);

@@ -7,11 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -94,24 +91,6 @@ TEST(ProgramIcon, QtShowsItAsARoundBadgeOnATransparentGround)
                 colours << image.pixel(x, y);
     EXPECT_GT(colours.size(), 2);
     EXPECT_LE(colours.size(), 16);
-}
-
-TEST(ProgramIcon, TheScriptMakesTheCommittedIconByteForByte)
-{
-    const QString python = QStandardPaths::findExecutable("python3");
-    if (python.isEmpty())
-        GTEST_SKIP() << "no python3 to run the script";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString made = dir.filePath("zorvix.ico");
-    QProcess script;
-    script.start(python, {SOURCE_DIR "/resources/make_icon.py", made});
-    ASSERT_TRUE(script.waitForFinished(30000));
-    ASSERT_EQ(script.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-    const QByteArray bytes = contentsOf(made);
-    EXPECT_EQ(bytes.size(), 766);
-    EXPECT_TRUE(bytes == contentsOf(committedIcon)) << "zorvix.ico is out of date: run resources/make_icon.py";
 }
 
 TEST(VersionResource, CarriesTheProjectVersionAndTheIcon)

@@ -86,6 +86,17 @@ protected:
 
     void showTab(int index) { window->tabStrip()->setCurrentIndex(index); }
 
+    // Types any text, a key a character: QTest::keyClicks knows only the
+    // keys of Latin-1.
+    static void typeText(QWidget* w, const QString& text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+            i += length - 1;
+        }
+    }
+
     // What the stand-in game recorded, once it has, or empty after a while.
     QStringList gameArguments(int waitMs = 20000)
     {

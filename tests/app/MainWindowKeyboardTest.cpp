@@ -1,7 +1,7 @@
 // The main window from the keyboard: what reaches a single-line box, Enter on
 // a focused button, Tab through every tab, and the typing limit of the
 // message-of-the-day box.
-#include "MainWindowFixture.h"
+#include "KeyboardFixture.h"
 
 #include "OneLineEdit.h"
 #include "OptionTable.h"
@@ -20,87 +20,7 @@
 #include <functional>
 
 using namespace zorvix;
-
-namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
-
-// The ways text reaches a box other than typing it key by key.
-enum class Way { CtrlV, ShiftInsert, Drop, InputMethod };
-
-void PrintTo(Way way, std::ostream* os)
-{
-    const char* names[] = {"Ctrl+V", "Shift+Insert", "a drop", "an input method"};
-    *os << names[int(way)];
-}
-
-void put(QLineEdit* box, Way way, const QString& text)
-{
-    switch (way) {
-    case Way::CtrlV:
-    case Way::ShiftInsert:
-        QGuiApplication::clipboard()->setText(text);
-        if (way == Way::CtrlV)
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        else
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Way::Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPointF end(box->width() - 2, box->height() / 2);
-        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &enter);
-        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &drop);
-        break;
-    }
-    case Way::InputMethod: {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(box, &commit);
-        break;
-    }
-    }
-}
-
-} // namespace
-
-class MainWindowKeyboard : public MainWindowTest {
-protected:
-    // Puts the focus on a control as Tab would, so its focus shows.
-    template <typename W = QWidget>
-    W* focus(const char* name)
-    {
-        W* w = control<W>(name);
-        w->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(w->hasFocus()) << name;
-        return w;
-    }
-
-    QString field(const OptionControl& c) { return c.text(const_cast<LaunchOptions&>(window->options())).text; }
-
-    static bool isOptionButton(const OptionControl& c)
-    {
-        return c.kind == ControlKind::GameTypeButton || c.kind == ControlKind::HudButton;
-    }
-
-    // A group of option buttons is one Tab stop: its selected button, or its
-    // first that can be used while none is selected.
-    bool isTabStopOfItsGroup(const OptionControl& c)
-    {
-        std::vector<QAbstractButton*> group;
-        for (const OptionControl& other : optionControls())
-            if (other.kind == c.kind)
-                group.push_back(control<QAbstractButton>(std::string(other.name).c_str()));
-        auto stop = std::ranges::find_if(group, &QAbstractButton::isChecked);
-        if (stop == group.end() || !(*stop)->isEnabled())
-            stop = std::ranges::find_if(group, &QWidget::isEnabled);
-        return stop != group.end() && (*stop)->objectName() == qs(c.name);
-    }
-};
+using namespace keyboardtest;
 
 class PastedIntoABox : public MainWindowKeyboard, public testing::WithParamInterface<Way> {};
 
@@ -129,29 +49,6 @@ TEST_P(PastedIntoABox, LineBreaksAndTabsBecomeBlanksWithinTheLimit)
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, PastedIntoABox,
                          testing::Values(Way::CtrlV, Way::ShiftInsert, Way::Drop, Way::InputMethod));
-
-TEST_F(MainWindowKeyboard, APastedMapReachesTheGameAsOneLineAndWholeCharacters)
-{
-    showTab(1);
-    auto* map = focus<QLineEdit>("txtMap");
-    put(map, Way::CtrlV, "q2dm1\tfrag\r\nwell");
-    QTest::keyClick(map, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(gameArguments().mid(7), (QStringList{"q2dm1", "frag", "well"}));
-    ASSERT_TRUE(QFile::remove(folder + "/quake2-args.txt"));
-
-    // A text far beyond the box's room is cut between characters, so no
-    // half of one reaches the game as a replacement character.
-    showTab(1);
-    map->setFocus();
-    map->selectAll();
-    put(map, Way::CtrlV, emoji.repeated(20000));
-    ASSERT_TRUE(map->text() == emoji.repeated(16383));
-    QTest::keyClick(map, Qt::Key_L, Qt::ControlModifier);
-    const QStringList arguments = gameArguments();
-    ASSERT_EQ(arguments.size(), 8);
-    EXPECT_FALSE(arguments.last().contains(QChar::ReplacementCharacter));
-    EXPECT_TRUE(arguments.last() == emoji.repeated(16383));
-}
 
 TEST_F(MainWindowKeyboard, AFullBoxRefusesATypedCharacterAndKeepsItsUndo)
 {

@@ -1,30 +1,6 @@
-#include "MainWindowFixture.h"
-
-#include "GamePath.h"
-
-#include <QLabel>
-#include <QLineEdit>
+#include "Launching.h"
 
 using namespace zorvix;
-
-namespace {
-
-const QStringList timeLimitAndMap{"+set", "game", "zorvix", "+set", "timelimit", "20", "+set", "deathmatch", "1",
-                                  "+map", "arena"};
-
-} // namespace
-
-class Launching : public MainWindowTest {
-protected:
-    void chooseTimeLimitAndMap()
-    {
-        QTest::keyClicks(control("txtTimelimit"), "20");
-        showTab(1);
-        QTest::keyClicks(control("txtMap"), "arena");
-    }
-
-    QString lblThing() { return control<QLabel>("lblThing")->text(); }
-};
 
 TEST_F(Launching, TheButtonShowsTheCommandLineAndStartsTheGame)
 {
@@ -70,39 +46,3 @@ TEST_F(Launching, ADedicatedServerWithoutAMapStartsNothing)
     EXPECT_EQ(lblThing(), shown);
     EXPECT_TRUE(gameArguments(1500).isEmpty());
 }
-
-class MissingGame : public Launching {
-protected:
-    MissingGame() { gameName.clear(); }
-};
-
-TEST_F(MissingGame, IsReportedWithThePathAndTheReasonAndTheCommandLineStaysShown)
-{
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    const QString text = dialogs.messages[0].text;
-    const QString tried = QDir::toNativeSeparators(folder + "/quake2.exe");
-    EXPECT_TRUE(text.startsWith("Error launching Quake2\n\n" + tried + "\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("No such file or directory")) << text.toStdString();
-    EXPECT_EQ(dialogs.messages[0].title, "Error");
-    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
-    EXPECT_EQ(lblThing(), tried + " +set game zorvix +set deathmatch 1");
-}
-
-#ifndef Q_OS_WIN
-// A Linux port's folder: the game is "quake2", with no ".exe".
-class PortGame : public Launching {
-protected:
-    PortGame() { gameName = "quake2"; }
-};
-
-TEST_F(PortGame, IsShownAndStarted)
-{
-    chooseTimeLimitAndMap();
-    click("cmdLaunch");
-    EXPECT_EQ(lblThing(), folder + "/quake2 " + timeLimitAndMap.join(' '));
-    EXPECT_EQ(gameArguments(), timeLimitAndMap);
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-#endif

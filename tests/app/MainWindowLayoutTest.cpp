@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "ArialMetrics.h"
+#include "CommandButton.h"
 #include "OneLineEdit.h"
 #include "OptionTable.h"
 #include "Twips.h"
@@ -157,6 +158,11 @@ TEST_F(MainWindowLayout, NoCaptionIsCutOff)
                                   : qobject_cast<QRadioButton*>(w) ? QStyle::SE_RadioButtonContents
                                                                    : QStyle::SE_PushButtonContents;
             room = w->style()->subElementRect(contents, &option, w);
+            // A command button draws its caption where it says, inside itself.
+            if (auto* command = dynamic_cast<CommandButton*>(w)) {
+                room = command->captionRect();
+                EXPECT_TRUE(w->rect().contains(room)) << w->objectName().toStdString();
+            }
         }
         if (caption.isEmpty())
             continue;

@@ -36,3 +36,8 @@ TEST(GamePathChoice, TakesALinuxPortsQuake2)
     ASSERT_TRUE(port.open(QIODevice::WriteOnly));
     EXPECT_EQ(gamePathIn(root.path()), root.filePath("quake2"));
 }
+
+TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
+{
+    EXPECT_EQ(gamePathIn("/opt/Quake 2"), "/opt/Quake 2/quake2.exe");
+}

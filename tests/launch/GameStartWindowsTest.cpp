@@ -47,3 +47,8 @@ TEST(GamePathChoice, KeepsQuake2ExeOverAFileWithoutExe)
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath("quake2.exe")));
 }
+
+TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
+{
+    EXPECT_EQ(gamePathIn("C:/Quake2"), "C:\\Quake2\\quake2.exe");
+}

@@ -1,4 +1,3 @@
-#include "GamePath.h"
 #include "OptionTable.h"
 
 #include "QtPrinters.h"
@@ -106,13 +105,4 @@ TEST(OptionTable, EveryControlIsSpokenByACaptionOfItsOwn)
                             Expect{"txtName(3)", "Team 4: Name:"}, Expect{"optHUD(1)", "HUD Settings: Top"},
                             Expect{"txtIP", "IP Address:"}})
         EXPECT_EQ(spokenCaption(optionControl(e.name)), e.spoken) << e.name;
-}
-
-TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
-{
-#ifdef Q_OS_WIN
-    EXPECT_EQ(gamePathIn("C:/Quake2"), "C:\\Quake2\\quake2.exe");
-#else
-    EXPECT_EQ(gamePathIn("/opt/Quake 2"), "/opt/Quake 2/quake2.exe");
-#endif
 }

@@ -1,10 +1,11 @@
 #include "AppFolder.h"
 
+#include "Platform.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-
-#include <sys/stat.h>
+#include <QFileInfo>
 
 AppFolder::AppFolder() { valid_ = dir_.isValid() && QDir(dir_.path()).mkdir(QStringLiteral("zorvix")); }
 
@@ -13,6 +14,11 @@ AppFolder::~AppFolder()
     QDirIterator it(path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Windows removes no file that has the read-only attribute. Links are
+    // passed over: what they lead to may lie outside the folder.
+    QDirIterator files(path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        QFile::setPermissions(files.next(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 bool AppFolder::write(const QByteArray& bytes, const QString& relative)
@@ -53,15 +59,15 @@ bool AppFolder::openToOthers()
 QByteArray AppFolder::describe(const QString& relative) const
 {
     // Only a regular file is read: a FIFO would wait and a device might never end.
-    struct stat entry;
-    if (lstat(QFile::encodeName(file(relative)).constData(), &entry) != 0)
+    const QFileInfo entry(file(relative));
+    if (entry.isSymLink())
+        return "<link to " + QFile::encodeName(entry.symLinkTarget()) + ">";
+    if (!entry.exists())
         return "<missing>";
-    if (S_ISLNK(entry.st_mode))
-        return "<link to " + QFile::encodeName(QFile::symLinkTarget(file(relative))) + ">";
-    if (S_ISDIR(entry.st_mode))
+    if (entry.isDir())
         return "<folder>";
-    if (!S_ISREG(entry.st_mode))
-        return "<special, mode " + QByteArray::number(entry.st_mode, 8) + ">";
+    if (!entry.isFile())
+        return specialEntry(entry.filePath());
     return read(relative);
 }
 

@@ -1,5 +1,6 @@
 #include "LoadCases.h"
 
+#include "Platform.h"
 #include "QtPrinters.h"
 
 #include <QStringList>
@@ -143,7 +144,7 @@ const std::vector<LoadCase>& loadCases()
         file("blanks at the end after a comma give an empty entry", "a,  ", shown("a\n")),
         file("bytes 0x00 and 0x1A are characters", QByteArray("N\0L\x1A" "end\r\n", 9),
              shown(QString::fromLatin1("N\0L\x1A" "end", 7))),
-        file("upper 128 codes are characters", "\x80\xA0\xE9\xFF\r\n", shown(QString::fromLatin1("\x80\xA0\xE9\xFF"))),
+        file("upper 128 codes are characters", "\x80\xA0\xE9\xFF\r\n", shown(eightBitText("\x80\xA0\xE9\xFF"))),
     };
     return cases;
 }

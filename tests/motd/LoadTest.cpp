@@ -1,7 +1,7 @@
 #include "AppFolder.h"
-#include "InChild.h"
 #include "LoadCases.h"
 #include "Motd.h"
+#include "UnusualInput.h"
 
 #include "QtPrinters.h"
 
@@ -50,13 +50,6 @@ TEST_P(FileOutcome, LoadShowsIt)
 INSTANTIATE_TEST_SUITE_P(Files, FileOutcome, testing::ValuesIn(loadCases()),
                          [](const auto& info) { return testName(info.param.name); });
 
-// Inputs that cannot be read as a message of the day, or only with effort.
-class UnusualInput : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(app.valid()); }
-    AppFolder app;
-};
-
 TEST_F(UnusualInput, FolderNamedMotdTxtIsNoFile)
 {
     ASSERT_TRUE(QDir(app.path()).mkpath(AppFolder::motd));
@@ -68,28 +61,6 @@ TEST_F(UnusualInput, FileNamedZorvixIsNoFile)
     ASSERT_TRUE(QDir(app.path()).rmdir("zorvix"));
     ASSERT_TRUE(app.write("Line 1\r\n", "zorvix"));
     EXPECT_EQ(loadMotd(app.path()), noFile);
-}
-
-TEST_F(UnusualInput, ReadErrorAfterOpeningIsNoFile)
-{
-    // Reading this process's memory at address 0 opens fine and then fails.
-    if (!QFileInfo::exists("/proc/self/mem"))
-        GTEST_SKIP() << "needs /proc/self/mem";
-    ASSERT_TRUE(QFile::link("/proc/self/mem", app.file(AppFolder::motd)));
-    EXPECT_EQ(loadMotd(app.path()), noFile);
-}
-
-TEST_F(UnusualInput, FileWithoutReadPermissionIsNoFile)
-{
-    ASSERT_TRUE(app.write("Line 1\r\n"));
-    ASSERT_TRUE(QFile::setPermissions(app.file(AppFolder::motd), QFile::WriteOwner));
-    ASSERT_TRUE(QFile::setPermissions(app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::ExeOther));
-    const ChildOutcome<MotdLoad> run = loadInChild(becomeUnprivileged, app.path());
-    if (!run.prepared)
-        GTEST_SKIP() << "could not become an unprivileged user";
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.outcome, noFile);
 }
 
 TEST_F(UnusualInput, LineOfTenMegabytesIsTooLarge)

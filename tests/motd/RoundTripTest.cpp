@@ -1,6 +1,7 @@
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
+#include "Platform.h"
 
 #include "QtPrinters.h"
 
@@ -17,12 +18,12 @@ struct Text {
 
 void PrintTo(const Text& t, std::ostream* os) { *os << t.name; }
 
-// Every character from `first` to `last`, sixteen to a line.
+// The characters of every code from `first` to `last`, sixteen to a line.
 QString characters(int first, int last)
 {
     QString text;
     for (int c = first; c <= last; ++c) {
-        text += QChar(c);
+        text += eightBitText(QByteArray(1, char(c)));
         if ((c - first) % 16 == 15 && c != last)
             text += u'\n';
     }
@@ -63,14 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Text{"longer than the box takes", QString(3000, u'w') + "\n" + QString(3000, u'v')}),
     [](const auto& info) { return testName(info.param.name); });
 
-class FileRoundTrip : public testing::TestWithParam<Text> {};
+struct File {
+    const char* name;
+    QByteArray bytes;
+};
+
+void PrintTo(const File& f, std::ostream* os) { *os << f.name; }
+
+class FileRoundTrip : public testing::TestWithParam<File> {};
 
 // Loading and saving without an edit rewrites the very same bytes.
 TEST_P(FileRoundTrip, LoadThenSaveKeepsEveryByte)
 {
     AppFolder app;
     ASSERT_TRUE(app.valid());
-    const QByteArray bytes = GetParam().text.toLatin1();
+    const QByteArray& bytes = GetParam().bytes;
     ASSERT_TRUE(app.write(bytes));
     const MotdLoad load = loadMotd(app.path());
     ASSERT_TRUE(load.saveEnabled);
@@ -79,14 +87,22 @@ TEST_P(FileRoundTrip, LoadThenSaveKeepsEveryByte)
     EXPECT_EQ(app.read(), bytes);
 }
 
-QString crLf(QString text) { return text.replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+// Lines of ASCII text as the file holds them, each closed by CR LF.
+QByteArray crLf(QString text) { return text.append(u'\n').replace(u'\n', QStringLiteral("\r\n")).toLatin1(); }
+
+// Every code from 0x80 to 0xFF, sixteen to a line.
+QByteArray upperCodes()
+{
+    QByteArray bytes;
+    for (int c = 0x80; c <= 0xFF; ++c)
+        bytes += char(c) + QByteArray((c - 0x80) % 16 == 15 ? "\r\n" : "");
+    return bytes;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FileRoundTrip,
-    testing::Values(Text{"upper 128 codes", crLf(characters(0x80, 0xFF))},
-                    Text{"fifteen lines", crLf(numberedText(15))},
-                    Text{"fifteen lines of 200 characters",
-                         crLf(QStringList(15, QString(200, u'q')).join(u'\n'))}),
+    testing::Values(File{"upper 128 codes", upperCodes()}, File{"fifteen lines", crLf(numberedText(15))},
+                    File{"fifteen lines of 200 characters", crLf(QStringList(15, QString(200, u'q')).join(u'\n'))}),
     [](const auto& info) { return testName(info.param.name); });
 
 } // namespace

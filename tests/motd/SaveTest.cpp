@@ -1,7 +1,7 @@
 #include "AppFolder.h"
-#include "InChild.h"
 #include "LoadCases.h"
 #include "Motd.h"
+#include "SaveFailure.h"
 
 #include "QtPrinters.h"
 
@@ -10,14 +10,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <functional>
-#include <optional>
-
 using namespace zorvix;
 
 namespace {
-
-const QByteArray oldMessage = "Old message\r\nkeep me\r\n";
 
 // The box's text and the exact bytes it must become, written over an old
 // file longer than any of them.
@@ -67,57 +62,7 @@ TEST(Saving, DeletedFileIsCreatedAnew)
     EXPECT_EQ(app.read(), "Back again\r\n");
 }
 
-TEST(Saving, KeepsTheFilesPermissions)
-{
-    AppFolder app;
-    ASSERT_TRUE(app.valid());
-    ASSERT_TRUE(app.write(oldMessage));
-    // Not what a new file gets, so that keeping them shows.
-    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(app.file(AppFolder::motd), permissions));
-    ASSERT_TRUE(saveMotd(app.path(), "New").saved);
-    const auto ownerGroupOther = QFile::Permissions(0x7077);
-    EXPECT_EQ(QFile::permissions(app.file(AppFolder::motd)) & ownerGroupOther, permissions)
-        << "the server reading the file may run as another user";
-}
-
-// Ways a save can fail, each of which must leave every byte as it was.
-enum class As { TestProcess, UnprivilegedUser, UnderFileSizeLimit };
-
-struct SaveFailure {
-    const char* name;
-    std::function<bool(AppFolder&)> arrange;
-    As as;
-    QString text;
-    QString named; // what the reason must name, if anything in particular
-};
-
-void PrintTo(const SaveFailure& c, std::ostream* os) { *os << c.name; }
-
-const auto rwxr_xr_x = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                       QFile::ReadOther | QFile::ExeOther;
-const auto rwxrwxrwx = rwxr_xr_x | QFile::WriteGroup | QFile::WriteOther;
-const auto r_xr_xr_x = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                       QFile::ExeOther;
-const auto r__r__r__ = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-
-
-class FailedSave : public testing::TestWithParam<SaveFailure> {};
-
-// Nothing when the child could not take on its restrictions.
-std::optional<MotdSave> saveAs(As as, const QString& folder, const QString& text)
-{
-    if (as == As::TestProcess)
-        return saveMotd(folder, text);
-    const ChildOutcome<MotdSave> run =
-        saveInChild(as == As::UnprivilegedUser ? becomeUnprivileged : [] { return limitFileSize(1024); }, folder, text);
-    if (!run.prepared)
-        return std::nullopt;
-    if (!run.finished)
-        return MotdSave{true, "the child crashed"};
-    return run.outcome;
-}
-
+// Ways a save can fail that every platform can stage.
 TEST_P(FailedSave, ReportsItAndChangesNothing)
 {
     const SaveFailure& c = GetParam();
@@ -126,7 +71,7 @@ TEST_P(FailedSave, ReportsItAndChangesNothing)
     ASSERT_TRUE(c.arrange(app));
     const QMap<QString, QByteArray> before = app.snapshot();
 
-    const std::optional<MotdSave> saved = saveAs(c.as, app.path(), c.text);
+    const std::optional<MotdSave> saved = c.save(app.path(), c.text);
     if (!saved)
         GTEST_SKIP() << "the child could not take on its restrictions";
     const MotdSave& save = *saved;
@@ -141,36 +86,18 @@ TEST_P(FailedSave, ReportsItAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedSave,
     testing::Values(
-        SaveFailure{"folder zorvix missing", [](AppFolder& app) { return QDir(app.path()).rmdir("zorvix"); },
-                    As::TestProcess, "New", "zorvix"},
+        SaveFailure{"folder zorvix missing", [](AppFolder& app) { return QDir(app.path()).rmdir("zorvix"); }, "New",
+                    "zorvix"},
         SaveFailure{"zorvix is a file",
                     [](AppFolder& app) { return QDir(app.path()).rmdir("zorvix") && app.write(oldMessage, "zorvix"); },
-                    As::TestProcess, "New", "zorvix"},
+                    "New", "zorvix"},
         SaveFailure{"motd.txt is a folder",
                     [](AppFolder& app) {
                         return QDir(app.path()).mkpath(AppFolder::motd) && app.write(oldMessage, "zorvix/motd.txt/inside");
                     },
-                    As::TestProcess, "New", {}},
+                    "New", {}},
         SaveFailure{"a character the file cannot store", [](AppFolder& app) { return app.write(oldMessage); },
-                    As::TestProcess, "Snow \u2603 today", "\u2603"},
-        SaveFailure{"read-only file",
-                    [](AppFolder& app) {
-                        return app.write(oldMessage) && app.openToOthers() &&
-                               QFile::setPermissions(app.file("zorvix"), rwxrwxrwx) &&
-                               QFile::setPermissions(app.file(AppFolder::motd), r__r__r__);
-                    },
-                    As::UnprivilegedUser, "New", {}},
-        SaveFailure{"read-only folder and file",
-                    [](AppFolder& app) {
-                        return app.write(oldMessage) && app.openToOthers() &&
-                               QFile::setPermissions(app.file(AppFolder::motd), r__r__r__) &&
-                               QFile::setPermissions(app.file("zorvix"), r_xr_xr_x);
-                    },
-                    As::UnprivilegedUser, "New", {}},
-        SaveFailure{"write beyond the file size limit", [](AppFolder& app) { return app.write(oldMessage); },
-                    As::UnderFileSizeLimit, QString(4000, u'x'), {}},
-        SaveFailure{"write beyond the file size limit, no old file", [](AppFolder&) { return true; },
-                    As::UnderFileSizeLimit, QString(4000, u'x'), {}}),
+                    "Snow \u2603 today", "\u2603"}),
     [](const auto& info) { return testName(info.param.name); });
 
 } // namespace

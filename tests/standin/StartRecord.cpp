@@ -2,7 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <shellapi.h>
+
+#include <algorithm>
 #endif
 
 namespace standin {
@@ -25,13 +26,26 @@ std::string utf8(const wchar_t* text, int length = -1)
 
 std::vector<std::string> arguments(int, char*[])
 {
-    // The wide line, so no code page loses a character.
-    int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    // The raw line split as the game splits it: after the program, which
+    // Windows may have put in double quotes, at every run of blanks, and
+    // honouring no quotes. The wide line, so no code page loses a character.
+    const std::wstring line = GetCommandLineW();
+    std::size_t at = 0;
+    if (!line.empty() && line[0] == L'"')
+        at = std::min(line.find(L'"', 1), line.size() - 1) + 1;
+    else
+        at = std::min(line.find_first_of(L" \t"), line.size());
     std::vector<std::string> args;
-    for (int i = 1; i < count; ++i)
-        args.push_back(utf8(words[i]));
-    LocalFree(words);
+    std::wstring word;
+    for (; at <= line.size(); ++at) {
+        if (at == line.size() || line[at] == L' ' || line[at] == L'\t') {
+            if (!word.empty())
+                args.push_back(utf8(word.c_str(), int(word.size())));
+            word.clear();
+        } else {
+            word += line[at];
+        }
+    }
     return args;
 }
 

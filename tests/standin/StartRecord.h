@@ -9,7 +9,8 @@
 
 namespace standin {
 
-// The arguments after the program, as UTF-8.
+// The arguments after the program, as UTF-8. On Windows, where a program
+// gets one raw line, they are that line split as Quake II splits it.
 std::vector<std::string> arguments(int argc, char* argv[]);
 
 // The folder of the stand-in's own file.

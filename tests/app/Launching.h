@@ -1,0 +1,29 @@
+#pragma once
+
+// The launch from the main window: a folder with the game, or without it.
+#include "MainWindowFixture.h"
+
+#include "GamePath.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+inline const QStringList timeLimitAndMap{"+set", "game",       "zorvix", "+set", "timelimit", "20",
+                                         "+set", "deathmatch", "1",      "+map", "arena"};
+
+class Launching : public MainWindowTest {
+protected:
+    void chooseTimeLimitAndMap()
+    {
+        QTest::keyClicks(control("txtTimelimit"), "20");
+        showTab(1);
+        QTest::keyClicks(control("txtMap"), "arena");
+    }
+
+    QString lblThing() { return control<QLabel>("lblThing")->text(); }
+};
+
+class MissingGame : public Launching {
+protected:
+    MissingGame() { gameName.clear(); }
+};

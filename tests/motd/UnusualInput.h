@@ -1,0 +1,12 @@
+#pragma once
+
+#include "AppFolder.h"
+
+#include <gtest/gtest.h>
+
+// Inputs that cannot be read as a message of the day, or only with effort.
+class UnusualInput : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.valid()); }
+    AppFolder app;
+};
