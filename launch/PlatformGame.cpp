@@ -42,6 +42,14 @@ bool startGameProcess(const QString& gamePath, const QString& commandLine, const
     // The game splits its raw command line itself and honours no quoting,
     // so it gets the shown line as it stands; QProcess would rebuild it.
     std::wstring line = windowsCommandLine(gamePath, commandLine).toStdWString();
+    // Windows refuses a line of more than 32,767 characters, its end
+    // included, with this reason; Wine would start it, so the limit is kept
+    // here, for one behaviour wherever the launcher runs.
+    constexpr size_t windowsLineLimit = 32767;
+    if (line.size() + 1 > windowsLineLimit) {
+        error = systemReason(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
     const std::wstring program = gamePath.toStdWString();
     const std::wstring directory = QDir::toNativeSeparators(folder).toStdWString();
     STARTUPINFOW startup{};
