@@ -101,11 +101,14 @@ protected:
     QStringList gameArguments(int waitMs = 20000)
     {
         QFile log(folder + "/quake2-args.txt");
+        // Until it can be read, not only until it is there: under Wine a
+        // file just renamed into place may not open at once.
         const QDeadlineTimer deadline(waitMs);
-        while (!log.exists() && !deadline.hasExpired())
+        while (!log.open(QIODevice::ReadOnly)) {
+            if (deadline.hasExpired())
+                return {};
             QTest::qWait(20);
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
+        }
         QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
         lines.removeLast();
         return lines;

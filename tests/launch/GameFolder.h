@@ -34,11 +34,14 @@ protected:
     QStringList recorded(const QString& name = "quake2-args.txt")
     {
         QFile log(folder + "/" + name);
+        // Until it can be read, not only until it is there: under Wine a
+        // file just renamed into place may not open at once.
         const QDeadlineTimer deadline(20000);
-        while (!log.exists() && !deadline.hasExpired())
+        while (!log.open(QIODevice::ReadOnly)) {
+            if (deadline.hasExpired())
+                return {"<the stand-in wrote nothing>"};
             QThread::msleep(20);
-        if (!log.open(QIODevice::ReadOnly))
-            return {"<the stand-in wrote nothing>"};
+        }
         QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
         lines.removeLast();
         return lines;
