@@ -43,8 +43,8 @@ bool startGameProcess(const QString& gamePath, const QString& commandLine, const
     // so it gets the shown line as it stands; QProcess would rebuild it.
     std::wstring line = windowsCommandLine(gamePath, commandLine).toStdWString();
     // Windows refuses a line of more than 32,767 characters, its end
-    // included, with this reason; Wine would start it, so the limit is kept
-    // here, for one behaviour wherever the launcher runs.
+    // included, with this reason; Wine would start the game with the line
+    // cut, so the limit is kept here, for one behaviour wherever it runs.
     constexpr size_t windowsLineLimit = 32767;
     if (line.size() + 1 > windowsLineLimit) {
         error = systemReason(ERROR_FILENAME_EXCED_RANGE);
