@@ -1,5 +1,6 @@
 // The committed icon is what its script makes. The script is Python, which
 // the Windows tests, run under Wine, do not have: this runs on Linux.
+#include "CommittedIcon.h"
 #include "QtPrinters.h"
 
 #include <QFile>
@@ -8,20 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-const QString committedIcon = QStringLiteral(SOURCE_DIR "/resources/zorvix.ico");
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-} // namespace
 
 TEST(ProgramIcon, TheScriptMakesTheCommittedIconByteForByte)
 {

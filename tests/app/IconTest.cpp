@@ -1,5 +1,6 @@
 // The program's icon: one 32 x 32, 16-colour image in the standard icon
 // format, made by our script; and the Windows version resource around it.
+#include "CommittedIcon.h"
 #include "QtPrinters.h"
 #include "Version.h"
 
@@ -11,20 +12,6 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-const QString committedIcon = QStringLiteral(SOURCE_DIR "/resources/zorvix.ico");
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-} // namespace
 
 // The icon is a resource of the windows' library; a program names it to
 // keep it (outside any namespace, as the macro needs).

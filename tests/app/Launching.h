@@ -27,3 +27,7 @@ class MissingGame : public Launching {
 protected:
     MissingGame() { gameName.clear(); }
 };
+
+// Checks that a report of a missing program ends in the system's own reason,
+// as each platform words it.
+void expectMissingProgramReason(const QString& text);

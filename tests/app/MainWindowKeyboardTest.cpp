@@ -267,3 +267,14 @@ TEST_F(MainWindowKeyboard, TheMessageOfTheDayCountsWhatAltGrTypes)
     QTest::keyClick(box, '{', Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(box->toPlainText().size(), 256);
 }
+
+// What a pasted map makes of the game's arguments: line breaks and tabs
+// become blanks, so the words stay on one line.
+TEST_F(MainWindowKeyboard, APastedMapReachesTheGameAsOneLine)
+{
+    showTab(1);
+    auto* map = focus<QLineEdit>("txtMap");
+    put(map, Way::CtrlV, "q2dm1\tfrag\r\nwell");
+    QTest::keyClick(map, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(gameArguments().mid(7), (QStringList{"q2dm1", "frag", "well"}));
+}

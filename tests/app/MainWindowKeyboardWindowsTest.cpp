@@ -7,21 +7,13 @@
 
 using namespace keyboardtest;
 
-TEST_F(MainWindowKeyboard, APastedMapReachesTheGameAsOneLineAndWholeCharacters)
+TEST_F(MainWindowKeyboard, APastedMapReachesTheGameInWholeCharacters)
 {
-    showTab(1);
-    auto* map = focus<QLineEdit>("txtMap");
-    put(map, Way::CtrlV, "q2dm1\tfrag\r\nwell");
-    QTest::keyClick(map, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(gameArguments().mid(7), (QStringList{"q2dm1", "frag", "well"}));
-    ASSERT_TRUE(QFile::remove(folder + "/quake2-args.txt"));
-
     // A text far beyond the box's room is cut between characters. Of that,
     // as much as Windows passes on reaches the game with no half of a
     // character as a replacement character.
     showTab(1);
-    map->setFocus();
-    map->selectAll();
+    auto* map = focus<QLineEdit>("txtMap");
     put(map, Way::CtrlV, emoji.repeated(20000));
     ASSERT_TRUE(map->text() == emoji.repeated(16383));
     const QString game = gamePathIn(folder);

@@ -46,3 +46,17 @@ TEST_F(Launching, ADedicatedServerWithoutAMapStartsNothing)
     EXPECT_EQ(lblThing(), shown);
     EXPECT_TRUE(gameArguments(1500).isEmpty());
 }
+
+TEST_F(MissingGame, IsReportedWithThePathAndTheReasonAndTheCommandLineStaysShown)
+{
+    click("cmdLaunch");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString text = dialogs.messages[0].text;
+    const QString tried = QDir::toNativeSeparators(folder + "/quake2.exe");
+    EXPECT_TRUE(text.startsWith("Error launching Quake2\n\n" + tried + "\n")) << text.toStdString();
+    expectMissingProgramReason(text);
+    EXPECT_EQ(dialogs.messages[0].title, "Error");
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
+    EXPECT_EQ(lblThing(), tried + " +set game zorvix +set deathmatch 1");
+}

@@ -8,18 +8,9 @@
 
 using namespace zorvix;
 
-TEST_F(MissingGame, IsReportedWithThePathAndTheReasonAndTheCommandLineStaysShown)
+void expectMissingProgramReason(const QString& text)
 {
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    const QString text = dialogs.messages[0].text;
-    const QString tried = QDir::toNativeSeparators(folder + "/quake2.exe");
-    EXPECT_TRUE(text.startsWith("Error launching Quake2\n\n" + tried + "\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\n" + systemText(ERROR_FILE_NOT_FOUND))) << text.toStdString();
-    EXPECT_EQ(dialogs.messages[0].title, "Error");
-    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
-    EXPECT_EQ(lblThing(), tried + " +set game zorvix +set deathmatch 1");
 }
 
 // Windows hands a program at most 32,767 characters of command line, its
