@@ -3,6 +3,8 @@
 #include "GameStart.h"
 
 #ifdef Q_OS_WIN
+#include "SystemText.h"
+
 #include <QDir>
 #include <windows.h>
 #else
@@ -20,23 +22,6 @@ QByteArray executableFolderName() { return {}; }
 
 QStringList gameProgramNames() { return {QStringLiteral("quake2.exe")}; }
 
-namespace {
-
-// The system's own words for an error code, as Windows shows them.
-QString systemReason(DWORD code)
-{
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString reason = length ? QString::fromWCharArray(text, length).trimmed()
-                            : QStringLiteral("Error %1").arg(code);
-    LocalFree(text);
-    return reason;
-}
-
-} // namespace
-
 bool startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder, QString& error)
 {
     // The game splits its raw command line itself and honours no quoting,
@@ -47,7 +32,7 @@ bool startGameProcess(const QString& gamePath, const QString& commandLine, const
     // cut, so the limit is kept here, for one behaviour wherever it runs.
     constexpr size_t windowsLineLimit = 32767;
     if (line.size() + 1 > windowsLineLimit) {
-        error = systemReason(ERROR_FILENAME_EXCED_RANGE);
+        error = systemText(ERROR_FILENAME_EXCED_RANGE);
         return false;
     }
     const std::wstring program = gamePath.toStdWString();
@@ -58,7 +43,8 @@ bool startGameProcess(const QString& gamePath, const QString& commandLine, const
     startup.wShowWindow = SW_SHOWMAXIMIZED;
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &startup, &started)) {
-        error = systemReason(GetLastError());
+        const DWORD code = GetLastError();
+        error = systemText(code, {QDir::toNativeSeparators(gamePath)});
         return false;
     }
     // A started game is not tracked.

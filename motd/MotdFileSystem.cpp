@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include "SystemText.h"
+
 #include <io.h>
 #include <windows.h>
 #endif
@@ -203,18 +205,7 @@ bool describe(const QString& path, BY_HANDLE_FILE_INFORMATION& info)
 }
 
 // The system's own words for the last error.
-QString lastError()
-{
-    const DWORD code = GetLastError();
-    wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString reason =
-        length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("Error %1").arg(code);
-    LocalFree(text);
-    return reason;
-}
+QString lastError() { return systemText(GetLastError()); }
 
 quint64 fileIndex(const BY_HANDLE_FILE_INFORMATION& info)
 {
