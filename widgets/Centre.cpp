@@ -8,17 +8,15 @@
 namespace zorvix {
 namespace {
 
-constexpr const char* centringName = "frameCentring";
-
 // Centres a window and, when it first shows, centres it again if its frame
 // has turned out other than it was taken to be. Windows knows the frame as
 // soon as the window exists; an X11 window manager puts its frame round a
 // window only as it is shown, and Qt shows the window once it knows it.
 class FrameCentring : public QObject {
+    Q_OBJECT
 public:
     explicit FrameCentring(QWidget& window) : QObject(&window), window_(window)
     {
-        setObjectName(centringName);
         window.windowHandle()->installEventFilter(this);
     }
 
@@ -66,10 +64,12 @@ private:
 void centreOnScreen(QWidget& window)
 {
     window.winId(); // the native window, whose frame the platform may know already
-    auto* centring = static_cast<FrameCentring*>(window.findChild<QObject*>(centringName, Qt::FindDirectChildrenOnly));
+    auto* centring = window.findChild<FrameCentring*>(QString(), Qt::FindDirectChildrenOnly);
     if (!centring)
         centring = new FrameCentring(window);
     centring->centre();
 }
 
 } // namespace zorvix
+
+#include "Centre.moc"
