@@ -5,7 +5,6 @@
 #include "ClassicFont.h"
 #include "ClassicFrame.h"
 #include "CommandButton.h"
-#include "KeyRepeats.h"
 #include "MotdEdit.h"
 #include "OneLineEdit.h"
 #include "PlainTextLabel.h"
@@ -48,7 +47,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 
 void frmMain::buildMenus()
 {
-    keepRepeatsFromCommands();
     QMenu* mnuZVX = menuBar()->addMenu("&Zorvix");
     mnuZVX->setObjectName("mnuZVX");
     const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys, auto handler) {

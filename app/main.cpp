@@ -4,6 +4,7 @@
 #include "ApplicationFolder.h"
 #include "ClassicFont.h"
 #include "Dialogs.h"
+#include "KeyRepeats.h"
 #include "Version.h"
 #include "frmMain.h"
 #include "frmSplash.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(zorvix::version::text);
     QApplication::setWindowIcon(QIcon(":/zorvix.ico"));
     zorvix::registerClassicFonts();
+    zorvix::watchKeyRepeats(app);
 
     const zorvix::ApplicationFolder folder = zorvix::findApplicationFolder();
     if (folder.path.isEmpty()) {

@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QStringView>
+
+class QCoreApplication;
+class QGuiApplication;
 class QKeyEvent;
 
 namespace zorvix {
 
-// Whether a key press is a held key repeating. Qt says so (isAutoRepeat),
-// but on X11 it can miss a repeat: the X server reports each one as a release
-// and a press at the same moment, and Qt marks the press only when it had
-// already read it while handling the release. A press at the very moment its
-// key was released is a repeat as well.
-bool isRepeat(const QKeyEvent& press);
+// How a window system's repeats of a held key reach the program.
+enum class Repeats {
+    Marked, // Qt marks each one (isAutoRepeat)
+    // X11: each comes as a release and a press at the same moment, and Qt
+    // marks the press only when it had already read it with the release.
+    AsReleaseAndPress,
+};
 
-// Keeps the repeats that Qt missed from the commands that must not repeat:
-// a menu item, shortcut or button whose autoRepeat is off acts once for each
-// press of its key, as Qt means it to. Watches the application's keys from
-// the first call on.
-void keepRepeatsFromCommands();
+// How they reach it through the Qt platform plugin of that name.
+Repeats repeatsOf(QStringView platformName);
+
+// Watches the application's keys from now on, so that a repeat Qt missed is
+// one all the same, and keeps repeats from the commands that must not
+// repeat: a menu item, shortcut or button whose autoRepeat is off acts once
+// for each press of its key. Called again, it watches by the new rule.
+void watchKeyRepeats(QCoreApplication& app, Repeats repeats);
+void watchKeyRepeats(QGuiApplication& app); // as its platform plugin reports them
+
+// Whether a key press is a held key repeating.
+bool isRepeat(const QKeyEvent& press);
 
 } // namespace zorvix
