@@ -4,10 +4,8 @@ class QWidget;
 
 namespace zorvix {
 
-// Moves a top-level window, frame included, to the middle of the screen, as
-// Windows centres a window. Where the frame's size is known only once the
-// window is shown (under an X11 window manager), the window is centred
-// again when it first shows.
+// Centres a top-level window, frame included, on the screen, as Windows does;
+// again as it first shows where only then is the frame known (X11).
 void centreOnScreen(QWidget& window);
 
 } // namespace zorvix

@@ -19,10 +19,9 @@ enum class Repeats {
 // How they reach it through the Qt platform plugin of that name.
 Repeats repeatsOf(QStringView platformName);
 
-// Watches the application's keys from now on, so that a repeat Qt missed is
-// one all the same, and keeps repeats from the commands that must not
-// repeat: a menu item, shortcut or button whose autoRepeat is off acts once
-// for each press of its key. Called again, it watches by the new rule.
+// Watches the application's keys from now on: a repeat Qt missed is one all
+// the same, and a command whose autoRepeat is off acts once a press. Called
+// again, it watches by the new rule.
 void watchKeyRepeats(QCoreApplication& app, Repeats repeats);
 void watchKeyRepeats(QGuiApplication& app); // as its platform plugin reports them
 
