@@ -8,8 +8,8 @@
 namespace zorvix {
 namespace {
 
-// An X11 window manager frames a window only as it shows; Windows knows the
-// frame at once.
+// Centres a window, and again as it first shows if its frame turned out
+// otherwise: an X11 window manager frames a window only as it shows.
 class FrameCentring : public QObject {
     Q_OBJECT
 public:
