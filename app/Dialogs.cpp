@@ -7,10 +7,9 @@
 namespace zorvix {
 namespace {
 
-// Qt's file dialog keeps its history and last folder in the user's settings
-// (QtProject.conf) and reads them at the next start. The launcher keeps
-// nothing between runs, so those settings are sent below the executable file
-// itself, where no folder can be made: nothing is written or read back.
+// Qt's file dialog keeps its history in the user's settings (QtProject.conf);
+// the launcher keeps nothing between runs, so they go below the executable
+// file, where no folder can be made.
 void keepNoSettings()
 {
     const QString nowhere = QCoreApplication::applicationFilePath() + QStringLiteral("/settings");

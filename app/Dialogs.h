@@ -7,9 +7,8 @@ class QWidget;
 
 namespace zorvix {
 
-// Every message box and file dialog of the program goes through here, so
-// that tests can answer them. The program itself uses QMessageBox and
-// QFileDialog.
+// Every message box and file dialog goes through here, so tests can answer
+// them.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

@@ -14,9 +14,8 @@ namespace {
 
 frmMain* loaded = nullptr;
 
-// True only while Restore Defaults closes and opens the window again; the
-// exit question is not asked meanwhile. It belongs to no window object, so it
-// outlives the one being replaced.
+// While Restore Defaults replaces the window: no exit question. Outside the
+// window, it outlives the one replaced.
 bool Restoring = false;
 
 constexpr Twips clientArea{0, 0, 4635, 6315};

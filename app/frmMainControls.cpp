@@ -5,7 +5,6 @@
 #include "ClassicFont.h"
 #include "ClassicFrame.h"
 #include "CommandButton.h"
-#include "KeyRepeats.h"
 #include "MotdEdit.h"
 #include "OneLineEdit.h"
 #include "PlainTextLabel.h"
@@ -48,7 +47,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 
 void frmMain::buildMenus()
 {
-    keepRepeatsFromCommands();
     QMenu* mnuZVX = menuBar()->addMenu("&Zorvix");
     mnuZVX->setObjectName("mnuZVX");
     const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys, auto handler) {
@@ -186,10 +184,8 @@ void frmMain::buildOptionControls()
 
 void frmMain::announce(const OptionControl& c, QWidget* widget)
 {
-    // A screen reader names a control by its own caption, not by the frame
-    // around it; the label beside a box is its buddy, so it is also reported
-    // as the box's label. The tooltip stays the description; a box without
-    // one is described by its label's.
+    // Named by its own caption, not its frame's; a box by its label, its
+    // buddy. The tooltip describes it, or else its label's.
     widget->setAccessibleName(QString::fromStdString(spokenCaption(c)));
     if (c.label < 0)
         return;
@@ -201,10 +197,8 @@ void frmMain::announce(const OptionControl& c, QWidget* widget)
 
 void frmMain::chainFocusInReadingOrder()
 {
-    // Tab goes through the current tab's controls as they are read, top to
-    // bottom and left to right within a row, then to the window's buttons.
-    // Controls on the hidden tabs are passed over, so the tabs' order among
-    // themselves does not matter.
+    // Tab goes through the current tab's controls in reading order, then the
+    // window's buttons; hidden tabs' controls are passed over.
     std::vector<QWidget*> onTabs;
     for (const Bound& b : bound_)
         onTabs.push_back(b.widget);
@@ -267,9 +261,8 @@ void frmMain::showOptions()
         b->setChecked(options_.optHUD.selected == optHUD_->id(b));
     optHUD_->setExclusive(true);
 
-    // A group of option buttons is one stop of the Tab key, at its selected
-    // button (the first that can be used while none is), as on Windows; the
-    // arrow keys move within it. Qt moves the stop along with the focus.
+    // A group of option buttons is one Tab stop, at its selected button (or
+    // the first usable one), as on Windows; Qt moves it with the focus.
     for (QButtonGroup* group : {optGType_, optHUD_}) {
         const QList<QAbstractButton*> buttons = group->buttons();
         QAbstractButton* stop = group->checkedButton();

@@ -49,9 +49,8 @@ constexpr SplashLabel splashLabels[] = {
      {120, 3480, 7095, 195}, 6.75, false, false, false},
 };
 
-// A label that sizes itself to its text keeps its left edge, or its right
-// edge when its text is right-aligned, so the platform and version lines
-// stay flush with each other.
+// Sized to its text, a label keeps its aligned edge, so the platform and
+// version lines stay flush.
 void placeLabel(QLabel* label, const SplashLabel& design)
 {
     const QRect place = pixels(design.place);
@@ -244,9 +243,8 @@ void frmSplash::handOver(By by)
     // would land on it.
     if (by == By::Click)
         ignoreRestOfClick(pressedAt_, pressedWhere_, Qt::LeftButton);
-    // From here until the main window shows, nothing of ours is visible; a
-    // message box closing meanwhile must not end the program as the last
-    // window would.
+    // Until the main window shows, a message box closing must not end the
+    // program as the last window would.
     const QEventLoopLocker keepRunning;
     close();
     deleteLater();

@@ -4,6 +4,8 @@
 #include "ApplicationFolder.h"
 #include "ClassicFont.h"
 #include "Dialogs.h"
+#include "KeyRepeats.h"
+#include "ProcessSetup.h"
 #include "Version.h"
 #include "frmMain.h"
 #include "frmSplash.h"
@@ -11,24 +13,16 @@
 #include <QApplication>
 #include <QIcon>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#endif
-
 int main(int argc, char* argv[])
 {
-#ifdef Q_OS_UNIX
-    // Under a file-size limit a write past it would end the program, and the
-    // text in the box with it; ignored, the write fails with an error and
-    // the save reports it.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    zorvix::setUpProcess();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName("Zorvix Launch");
     QApplication::setApplicationVersion(zorvix::version::text);
     QApplication::setWindowIcon(QIcon(":/zorvix.ico"));
     zorvix::registerClassicFonts();
+    zorvix::watchKeyRepeats(app);
 
     const zorvix::ApplicationFolder folder = zorvix::findApplicationFolder();
     if (folder.path.isEmpty()) {

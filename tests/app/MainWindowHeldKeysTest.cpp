@@ -1,6 +1,7 @@
 // A held key is one press: Launch, Restore Defaults and Exit act once for it,
 // by their shortcuts, Alt+R, or Enter and Space on a focused button, however
 // the window system reports its repeats. Separate presses each act.
+#include "KeyRepeats.h"
 #include "MainWindowFixture.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ struct Held {
     Command command;
     int repeatMs = 33; // from one repeat to the next
     bool inRealTime = false; // the repeats also come that far apart on the clock
+    int pauseMs = 150; // from a release to the next press
+    // As X11 reports them unless said otherwise: Qt marks only some repeats.
+    Repeats repeats = Repeats::AsReleaseAndPress;
 };
 
 void PrintTo(const Held& h, std::ostream* os) { *os << h.what; }
@@ -47,6 +51,7 @@ protected:
     void SetUp() override
     {
         qputenv("ZORVIX_STANDIN_STARTS", QFile::encodeName(startsFile()));
+        watchKeyRepeats(*qApp, GetParam().repeats);
         MainWindowTest::SetUp();
         dialogs.answers.assign(16, QMessageBox::No); // the exit question
         window->activateWindow();
@@ -56,6 +61,7 @@ protected:
     void TearDown() override
     {
         MainWindowTest::TearDown();
+        watchKeyRepeats(*qApp);
         qunsetenv("ZORVIX_STANDIN_STARTS");
     }
 
@@ -90,7 +96,7 @@ protected:
         }
         now += 40;
         send(QEvent::KeyRelease, h, false);
-        now += 150;
+        now += h.pauseMs;
     }
 
     int messagesTitled(const QString& title) const
@@ -151,6 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         Held{"Ctrl+L, some repeats marked", "txtMap", Qt::Key_L, Qt::ControlModifier, some, 1, Command::Launch},
         Held{"Ctrl+L, every repeat marked", "txtMap", Qt::Key_L, Qt::ControlModifier, all, 1, Command::Launch},
         Held{"Ctrl+L pressed twice", "txtMap", Qt::Key_L, Qt::ControlModifier, {}, 2, Command::Launch},
+        // Where Qt marks every repeat and stamps a key event as it hands it
+        // on (Windows), a press queued behind its release can share its
+        // moment: it is a press all the same.
+        Held{"Ctrl+L pressed again at its release, repeats marked", "txtMap", Qt::Key_L, Qt::ControlModifier, {},
+             2, Command::Launch, 33, false, 0, Repeats::Marked},
+        Held{"Enter on Launch ZVX pressed again at its release, repeats marked", "cmdLaunch", Qt::Key_Return,
+             Qt::NoModifier, {}, 2, Command::Launch, 33, false, 0, Repeats::Marked},
         Held{"Enter on Launch ZVX", "cmdLaunch", Qt::Key_Return, Qt::NoModifier, some, 1, Command::Launch},
         Held{"Enter on Launch ZVX twice", "cmdLaunch", Qt::Key_Return, Qt::NoModifier, none, 2, Command::Launch},
         Held{"Space on Launch ZVX", "cmdLaunch", Qt::Key_Space, Qt::NoModifier, some, 1, Command::Launch},

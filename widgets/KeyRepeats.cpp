@@ -1,6 +1,6 @@
 #include "KeyRepeats.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVariant>
@@ -10,13 +10,16 @@ namespace {
 
 class KeyWatch : public QObject {
 public:
-    explicit KeyWatch(QCoreApplication& app) : QObject(&app) { app.installEventFilter(this); }
+    KeyWatch(QCoreApplication& app, Repeats repeats) : QObject(&app), repeats_(repeats)
+    {
+        app.installEventFilter(this);
+    }
 
     bool isRepeat(const QKeyEvent& press) const
     {
         // A timestamp of 0 is no moment at all (an event made up in code).
-        return press.isAutoRepeat() ||
-               (press.timestamp() != 0 && press.timestamp() == releasedAt_ && press.key() == releasedKey_);
+        return press.isAutoRepeat() || (repeats_ == Repeats::AsReleaseAndPress && press.timestamp() != 0 &&
+                                        press.timestamp() == releasedAt_ && press.key() == releasedKey_);
     }
 
 protected:
@@ -30,8 +33,8 @@ protected:
             break;
         }
         case QEvent::ShortcutOverride:
-            // A key press is offered to the focus first, and then, unless
-            // taken there, to the shortcuts as a Shortcut event.
+            // Offered to the focus first, a press reaches the shortcuts
+            // afterwards as a Shortcut event.
             shortcutIsRepeat_ = isRepeat(*static_cast<QKeyEvent*>(event));
             break;
         case QEvent::Shortcut: {
@@ -47,6 +50,7 @@ protected:
     }
 
 private:
+    const Repeats repeats_;
     int releasedKey_ = 0;
     quint64 releasedAt_ = 0;
     bool shortcutIsRepeat_ = false;
@@ -54,21 +58,21 @@ private:
 
 QPointer<KeyWatch> watch;
 
-KeyWatch* keyWatch()
-{
-    if (!watch && QCoreApplication::instance())
-        watch = new KeyWatch(*QCoreApplication::instance());
-    return watch;
-}
-
 } // namespace
 
-bool isRepeat(const QKeyEvent& press)
+Repeats repeatsOf(QStringView platformName)
 {
-    const KeyWatch* w = keyWatch();
-    return w ? w->isRepeat(press) : press.isAutoRepeat();
+    return platformName == u"xcb" ? Repeats::AsReleaseAndPress : Repeats::Marked;
 }
 
-void keepRepeatsFromCommands() { keyWatch(); }
+void watchKeyRepeats(QCoreApplication& app, Repeats repeats)
+{
+    delete watch.data();
+    watch = new KeyWatch(app, repeats);
+}
+
+void watchKeyRepeats(QGuiApplication& app) { watchKeyRepeats(app, repeatsOf(QGuiApplication::platformName())); }
+
+bool isRepeat(const QKeyEvent& press) { return watch ? watch->isRepeat(press) : press.isAutoRepeat(); }
 
 } // namespace zorvix

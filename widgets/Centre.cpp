@@ -8,17 +8,13 @@
 namespace zorvix {
 namespace {
 
-constexpr const char* centringName = "frameCentring";
-
-// Centres a window and, when it first shows, centres it again if its frame
-// has turned out other than it was taken to be. Windows knows the frame as
-// soon as the window exists; an X11 window manager puts its frame round a
-// window only as it is shown, and Qt shows the window once it knows it.
+// Centres a window, and again as it first shows if its frame turned out
+// otherwise: an X11 window manager frames a window only as it shows.
 class FrameCentring : public QObject {
+    Q_OBJECT
 public:
     explicit FrameCentring(QWidget& window) : QObject(&window), window_(window)
     {
-        setObjectName(centringName);
         window.windowHandle()->installEventFilter(this);
     }
 
@@ -27,8 +23,7 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        // The window's own frame margins, as the platform knows them now: the
-        // widget keeps a copy that can be left behind (see below).
+        // The window's, not the widget's copy, which can lag behind.
         const QMargins frame = window_.windowHandle()->frameMargins();
         QRect place = QRect(window_.geometry().topLeft(), window_.size()).marginsAdded(frame);
         place.moveCenter(screen->availableGeometry().center());
@@ -44,9 +39,8 @@ protected:
         if ((type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) ||
             !window_.windowHandle()->isExposed())
             return false;
-        // While a window manager frames a window, its frame can stand smaller
-        // than the window for a moment, and Qt reports negative margins; the
-        // real ones come before the window is shown, or soon after.
+        // While the window is being framed, Qt can report negative margins
+        // for a moment; the real ones follow.
         const QMargins frame = window_.windowHandle()->frameMargins();
         if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
             return false;
@@ -66,10 +60,12 @@ private:
 void centreOnScreen(QWidget& window)
 {
     window.winId(); // the native window, whose frame the platform may know already
-    auto* centring = static_cast<FrameCentring*>(window.findChild<QObject*>(centringName, Qt::FindDirectChildrenOnly));
+    auto* centring = window.findChild<FrameCentring*>(QString(), Qt::FindDirectChildrenOnly);
     if (!centring)
         centring = new FrameCentring(window);
     centring->centre();
 }
 
 } // namespace zorvix
+
+#include "Centre.moc"

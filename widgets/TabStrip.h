@@ -6,11 +6,9 @@
 
 namespace zorvix {
 
-// A tab control whose headers stand four to a row, so six tabs take two
-// rows; every page begins 720 twips below the control's top. Alt and the
-// letter after "&" in a caption make that tab current, whichever control of
-// the window has the focus. Screen readers see it as a list of page tabs
-// named by their captions, the current one selected.
+// A tab control with four headers to a row; pages begin 720 twips below its
+// top. A caption's access key makes its tab current from anywhere in the
+// window. Screen readers see a list of page tabs named by their captions.
 class TabStrip : public QWidget {
     Q_OBJECT
 public:

@@ -23,9 +23,8 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter || event->key() == Qt::Key_Space) {
-        // A held key presses the button once. Where Qt took a repeat of Space
-        // for a release and a new press, the button clicked at that release
-        // and stays up, so the key's last release finds nothing to click.
+        // A held key presses once: at a repeat of Space the button stays up,
+        // so the key's last release clicks nothing more.
         if (isRepeat(*event)) {
             event->accept();
             return;

@@ -23,10 +23,8 @@ qsizetype MotdEdit::fileLength(const QString& text)
 
 QString MotdEdit::fileText() const
 {
-    // Not toPlainText(): it turns U+00A0 into a blank, and with it byte 0xA0,
-    // Quake II's highlighted blank. The raw text keeps every character; only
-    // its separators between blocks (Return) and within one (Shift+Return)
-    // are line breaks.
+    // Not toPlainText(), which makes U+00A0 (byte 0xA0, Quake II's highlighted
+    // blank) a blank. In the raw text only the separators are line breaks.
     QString text = document()->toRawText();
     for (QChar& c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)

@@ -362,10 +362,8 @@ bool TabStrip::eventFilter(QObject* watched, QEvent* event)
     const int tab = tabForAccessKey(*static_cast<QKeyEvent*>(event));
     if (tab < 0)
         return false;
-    // Claiming the override keeps the key from the window's shortcuts, so
-    // the tab wins over a button with the same access key ("&Server
-    // Settings" and "&Save Changes" both use Alt+S); the key press that
-    // follows makes the tab current.
+    // Claimed, the key reaches no shortcut, so the tab wins over a button
+    // with its access key (Alt+S: Server Settings, Save Changes).
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         setCurrentIndex(tab);

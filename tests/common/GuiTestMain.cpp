@@ -1,5 +1,6 @@
 // Runs the window tests inside one QApplication, as the program does.
 #include "ClassicFont.h"
+#include "KeyRepeats.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", TEST_PLATFORM);
     QApplication app(argc, argv);
     zorvix::registerClassicFonts();
+    zorvix::watchKeyRepeats(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

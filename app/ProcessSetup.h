@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvix {
+
+// Sets up what the process asks of its system, before anything else runs.
+void setUpProcess();
+
+} // namespace zorvix

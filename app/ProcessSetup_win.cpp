@@ -1,0 +1,8 @@
+#include "ProcessSetup.h"
+
+namespace zorvix {
+
+// Windows ends no program for a write that fails: nothing to set up.
+void setUpProcess() {}
+
+} // namespace zorvix

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace zorvix {
+
+// Centres a top-level window, frame included, on the screen, as Windows does;
+// again as it first shows where only then is the frame known (X11).
+void centreOnScreen(QWidget& window);
+
+} // namespace zorvix
