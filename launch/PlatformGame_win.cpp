@@ -83,7 +83,7 @@ GameStart startGameProcess(const QString& gamePath, const QString& commandLine, 
     // cannot be started directly; Explorer would ask for consent, and so
     // does the second way. Declined, it fails with ERROR_CANCELLED.
     quint32 code = ways.direct(request);
-    if (code == ERROR_ELEVATION_REQUIRED)
+    if (code == errorElevationRequired)
         code = ways.withConsent(request);
     if (code == 0)
         return {true, {}};

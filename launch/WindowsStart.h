@@ -17,6 +17,10 @@ struct WindowsStartRequest {
     std::wstring folder;      // where it starts
 };
 
+// ERROR_ELEVATION_REQUIRED, which mingw-w64's headers lack: the game must
+// run as administrator.
+inline constexpr quint32 errorElevationRequired = 740;
+
 // A way of starting: the Windows error code, 0 once started.
 using WindowsStartWay = quint32 (*)(const WindowsStartRequest&);
 

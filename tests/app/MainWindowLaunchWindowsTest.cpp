@@ -42,7 +42,7 @@ TEST_F(Launching, ALineLongerThanWindowsPassesOnIsReportedAndStartsNothing)
 // way.
 class ElevatedGame : public Launching {
 protected:
-    static quint32 needsElevation(const WindowsStartRequest&) { return ERROR_ELEVATION_REQUIRED; }
+    static quint32 needsElevation(const WindowsStartRequest&) { return errorElevationRequired; }
     static quint32 declined(const WindowsStartRequest&) { return ERROR_CANCELLED; }
 
     void SetUp() override

@@ -449,16 +449,20 @@ def worked_examples_arrive_whole(s):
     s.expect_running("after the launches: it stays open")
 
 
-def missing_game_is_reported(s):
-    """Without quake2.exe, Ctrl+L says so, with the path it tried and the
-    system's reason, and the launcher stays."""
-    s.lay_out(game=False)
+def expect_launch_failure(s, what, reason):
+    """Ctrl+L says the game could not be started, with the path it tried
+    and the system's reason, and the launcher stays."""
     s.start()
     s.hand_over()
     s.display.key("ctrl+l")
-    s.expect_message("the message that quake2.exe could not be started", "Error",
-                     f"Error launching Quake2\n\n{GAME_PATH}\n{s.system['fileNotFound']}")
+    s.expect_message(what, "Error", f"Error launching Quake2\n\n{GAME_PATH}\n{reason}")
     s.expect_running("after a failed start")
+
+
+def missing_game_is_reported(s):
+    """Without quake2.exe, the launch says so."""
+    s.lay_out(game=False)
+    expect_launch_failure(s, "the message that quake2.exe could not be started", s.system["fileNotFound"])
 
 
 def no_program_is_named_in_the_reason(s):
@@ -470,12 +474,7 @@ def no_program_is_named_in_the_reason(s):
     words = s.system["badExeFormat"]
     if "%1" not in words:
         raise Failure(f"expected the system's words for a file that is no program to name it as %1: {words!r}")
-    s.start()
-    s.hand_over()
-    s.display.key("ctrl+l")
-    s.expect_message("the message that quake2.exe is no program", "Error",
-                     f"Error launching Quake2\n\n{GAME_PATH}\n{words.replace('%1', GAME_PATH)}")
-    s.expect_running("after a failed start")
+    expect_launch_failure(s, "the message that quake2.exe is no program", words.replace("%1", GAME_PATH))
 
 
 SCENARIOS = {

@@ -101,9 +101,9 @@ TEST_F(ElevatedGame, OnlyAStartThatNeedsElevationIsTriedWithConsent)
         std::optional<quint32> reason; // none: started
     } cases[] = {
         {0, ERROR_CANCELLED, false, {}},
-        {ERROR_ELEVATION_REQUIRED, 0, true, {}},
-        {ERROR_ELEVATION_REQUIRED, ERROR_CANCELLED, true, ERROR_CANCELLED},
-        {ERROR_ELEVATION_REQUIRED, ERROR_ACCESS_DENIED, true, ERROR_ACCESS_DENIED},
+        {errorElevationRequired, 0, true, {}},
+        {errorElevationRequired, ERROR_CANCELLED, true, ERROR_CANCELLED},
+        {errorElevationRequired, ERROR_ACCESS_DENIED, true, ERROR_ACCESS_DENIED},
         {ERROR_ACCESS_DENIED, 0, false, ERROR_ACCESS_DENIED},
     };
     const QString game = gamePathIn(folder);
@@ -130,7 +130,7 @@ TEST_F(ElevatedGame, OnlyAStartThatNeedsElevationIsTriedWithConsent)
 // stand-in at once, with what Windows would hand the elevated game.
 TEST_F(ElevatedGame, TheGameThatNeedsElevationIsStartedAsExplorerStartsIt)
 {
-    FakeWays::directCode = ERROR_ELEVATION_REQUIRED;
+    FakeWays::directCode = errorElevationRequired;
     LaunchOptions o;
     o.chkDedicated.checked = true;
     o.txtHostName.text = "\"Zorvix Server\"";
@@ -147,7 +147,7 @@ TEST_F(ElevatedGame, TheGameThatNeedsElevationIsStartedAsExplorerStartsIt)
 
 TEST_F(ElevatedGame, AGameThatCannotStartEitherWayIsReportedWithTheSystemsReason)
 {
-    FakeWays::directCode = ERROR_ELEVATION_REQUIRED;
+    FakeWays::directCode = errorElevationRequired;
     const QString path = QDir::toNativeSeparators(folder + "/missing.exe");
     const GameStart start = startGame(path, path + " +set game zorvix");
     EXPECT_FALSE(start.started);
