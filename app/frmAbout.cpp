@@ -4,7 +4,9 @@
 #include "ClassicFont.h"
 #include "CommandButton.h"
 #include "Twips.h"
+#include "Version.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,6 +31,19 @@ constexpr AboutLabel aboutLabels[] = {
     // The makers' site: it reads as a link, but nothing opens it.
     {"lblLink", "www.tarrowind.net", {1200, 2400, 2055, 255}},
 };
+
+// Qt's copyright notice among the window's notices, with where the licence
+// texts are, as the LGPL asks of a program that shows notices; below the
+// designed lines, left of OK, so every designed text keeps its place.
+constexpr Twips qtNoticePlace{840, 2700, 2880, 1140};
+
+QString qtNotice()
+{
+    return QStringLiteral("Qt %1 \u00A9 The Qt Company Ltd. and other contributors, used under the GNU LGPL 3.0: "
+                          "see %2 and %3")
+        .arg(QString::fromLatin1(qVersion()), QDir::toNativeSeparators(licences::lgpl),
+             QDir::toNativeSeparators(licences::gpl));
+}
 
 } // namespace
 
@@ -78,6 +93,13 @@ void frmAbout::buildControls()
     QPalette blue = lblLink->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblLink->setPalette(blue);
+
+    auto* lblQt = new QLabel(qtNotice(), this);
+    lblQt->setObjectName("lblQt");
+    lblQt->setTextFormat(Qt::PlainText);
+    lblQt->setWordWrap(true);
+    lblQt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblQt->setGeometry(pixels(qtNoticePlace));
 
     // Not the window's default button: Enter clicks it only because it has
     // the focus, as a focused button does; Escape does nothing.

@@ -29,9 +29,9 @@ void frmMain::cmdLaunch_Click()
     }
     const QString& commandLine = std::get<QString>(result);
     lblThing_->setText(commandLine);
-    QString reason;
-    if (!startGame(GamePath, commandLine, &reason))
-        showError(this, "Error", launchFailureText(GamePath, reason));
+    const GameStart start = startGame(GamePath, commandLine);
+    if (!start.started)
+        showError(this, "Error", launchFailureText(GamePath, start.error));
 }
 
 void frmMain::cmdFindCFG_Click()

@@ -63,8 +63,11 @@ endif()
 
 # Qt is used under the LGPL 3.0, which is the GPL 3.0 with extra permissions;
 # the GCC runtime is under the GPL 3.0 too, with its exception.
-install(FILES ${ZORVIX_QT_LICENSES}/LGPL-3.0-only.txt DESTINATION ${ZORVIX_LICENCE_DIR} RENAME LGPL-3.0.txt)
-install(FILES ${ZORVIX_QT_LICENSES}/GPL-3.0-only.txt DESTINATION ${ZORVIX_LICENCE_DIR} RENAME GPL-3.0.txt)
+# The About window names them by these places.
+get_filename_component(lgpl_name ${ZORVIX_LGPL_TEXT} NAME)
+get_filename_component(gpl_name ${ZORVIX_GPL_TEXT} NAME)
+install(FILES ${ZORVIX_QT_LICENSES}/LGPL-3.0-only.txt DESTINATION ${ZORVIX_LICENCE_DIR} RENAME ${lgpl_name})
+install(FILES ${ZORVIX_QT_LICENSES}/GPL-3.0-only.txt DESTINATION ${ZORVIX_LICENCE_DIR} RENAME ${gpl_name})
 # The third-party libraries built into Qt6Core, Qt6Gui and the plugins
 # shipped. Not shipped, so left out: libjpeg (the JPEG plugin), forkfd (Unix),
 # pixman (ARM only), xcb, Vulkan and Android's.
@@ -72,13 +75,25 @@ foreach(library blake2 double-conversion easing freetype harfbuzz-ng icc libpng 
   install(DIRECTORY ${ZORVIX_QT_LICENSES}/3rdparty/${library} DESTINATION ${ZORVIX_LICENCE_DIR}/qt-3rdparty)
 endforeach()
 
-# The notice that says what is under which licence, with the source Qt was
-# built from.
+# The notice that says what is under which licence, with a lasting reference
+# to the source Qt was built from: the source package's exact version and the
+# configure line, which scripts/windows-qt records beside its build.
+foreach(record source-version configure-line)
+  set(file ${QT6_INSTALL_PREFIX}/${record}.txt)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: build Qt for Windows with scripts/windows-qt")
+  endif()
+  file(STRINGS ${file} value LIMIT_COUNT 1)
+  string(MAKE_C_IDENTIFIER "zorvix_qt_${record}" var)
+  set(${var} "${value}")
+endforeach()
+set(zorvix_qt_debian_version ${zorvix_qt_source_version})
 execute_process(COMMAND dpkg-query -W -f=\${source:Version} libqt6core6
-                OUTPUT_VARIABLE zorvix_qt_debian_version RESULT_VARIABLE failed)
-if(failed OR NOT zorvix_qt_debian_version MATCHES "^${Qt6_VERSION}[+~-]")
-  message(FATAL_ERROR "Debian's qt6-base ${zorvix_qt_debian_version} on this machine is not the source of "
-                      "the Qt ${Qt6_VERSION} built for Windows")
+                OUTPUT_VARIABLE zorvix_host_qt_version RESULT_VARIABLE failed)
+if(failed OR NOT zorvix_qt_debian_version MATCHES "^${Qt6_VERSION}[+~-]"
+   OR NOT zorvix_host_qt_version STREQUAL zorvix_qt_debian_version)
+  message(FATAL_ERROR "The Qt ${Qt6_VERSION} built for Windows (from qt6-base ${zorvix_qt_debian_version}) is "
+                      "not the host's qt6-base ${zorvix_host_qt_version}, whose tools serve the build")
 endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/windows-licences-README.txt.in
                ${CMAKE_BINARY_DIR}/generated/licences-README.txt @ONLY NEWLINE_STYLE CRLF)

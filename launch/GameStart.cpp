@@ -19,15 +19,10 @@ QString windowsCommandLine(const QString& gamePath, const QString& commandLine)
     return program + commandLine.mid(gamePath.size());
 }
 
-bool startGame(const QString& gamePath, const QString& commandLine, QString* error)
+GameStart startGame(const QString& gamePath, const QString& commandLine)
 {
     // Quake II finds its data relative to its own folder.
-    QString reason;
-    if (startGameProcess(gamePath, commandLine, QFileInfo(gamePath).absolutePath(), reason))
-        return true;
-    if (error)
-        *error = reason;
-    return false;
+    return startGameProcess(gamePath, commandLine, QFileInfo(gamePath).absolutePath());
 }
 
 QString launchFailureText(const QString& gamePath, const QString& reason)

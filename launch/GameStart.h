@@ -22,10 +22,15 @@ GameCommand gameCommand(const QString& gamePath, const QString& commandLine);
 // Windows finds the program's name where the path has one.
 QString windowsCommandLine(const QString& gamePath, const QString& commandLine);
 
-// Starts the game detached, without waiting and keeping nothing of it; its
-// window is shown maximized where the platform allows. False, with the
-// system's reason in *error, when the program could not be started.
-bool startGame(const QString& gamePath, const QString& commandLine, QString* error = nullptr);
+// What became of a start of the game.
+struct GameStart {
+    bool started = false;
+    QString error; // why not, in the system's words
+};
+
+// Starts the game detached, in its own folder, without waiting and keeping
+// nothing of it; its window is shown maximized where the platform allows.
+GameStart startGame(const QString& gamePath, const QString& commandLine);
 
 // The report of a start that failed: the fixed first line, then the program
 // that was tried and the system's reason.

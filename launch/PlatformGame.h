@@ -1,12 +1,15 @@
 #pragma once
 
+#include "GameStart.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace zorvix {
 
-// Where finding and starting the game differs between Windows and the rest.
+// Where finding and starting the game differs between Windows and the rest:
+// PlatformGame_win.cpp and PlatformGame_unix.cpp.
 
 // The name of the folder that holds the running executable as the system
 // gives it, in bytes, where that may be more than a path text can hold.
@@ -19,8 +22,7 @@ QByteArray executableFolderName();
 QStringList gameProgramNames();
 
 // Starts the game in `folder`, detached and untracked, its window maximized
-// and active where the platform lets the starter ask. False, with the
-// system's reason in `error`, when it could not be started.
-bool startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder, QString& error);
+// and active where the platform lets the starter ask.
+GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder);
 
 } // namespace zorvix

@@ -2,11 +2,13 @@
 // life of its own beside the main window.
 #include "QtPrinters.h"
 #include "Twips.h"
+#include "Version.h"
 #include "frmAbout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -139,6 +141,28 @@ TEST_F(AboutTest, WindowAndControlsStandWhereDesigned)
     EXPECT_LE(control("Label1")->geometry().right(), link->x());
 
     EXPECT_EQ(QApplication::focusWidget(), control("cmdOK"));
+}
+
+// Qt's copyright notice and where the texts of its licence are, whole, as
+// plain text, beside the designed controls and taking no focus from OK.
+TEST_F(AboutTest, ShowsQtsNoticeWithWhereItsLicenceTextsAre)
+{
+    auto* notice = control<QLabel>("lblQt");
+    ASSERT_NE(notice, nullptr);
+    const QString text = notice->text();
+    EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(text.startsWith(QString("Qt ") + qVersion() + " \u00A9 The Qt Company Ltd.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("GNU LGPL 3.0")) << text.toStdString();
+    for (const char* place : {zorvix::licences::lgpl, zorvix::licences::gpl})
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(place))) << text.toStdString();
+
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice is cut";
+    EXPECT_TRUE(about->rect().contains(notice->geometry()));
+    EXPECT_GE(notice->y(), pixels(1920));
+    for (const char* name : {"Label3", "Label2", "Label1", "lblLink", "cmdOK"})
+        EXPECT_FALSE(notice->geometry().intersects(control(name)->geometry())) << name;
+    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(AboutTest, ShowingItAgainBringsTheSameWindowToTheFront)

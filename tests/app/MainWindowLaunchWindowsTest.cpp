@@ -1,7 +1,8 @@
-// The launch on Windows: the system's own reasons, and the longest command
-// line that Windows hands a program.
+// The launch on Windows: the system's own reasons, the longest command line
+// that Windows hands a program, and a game that needs administrator rights.
 #include "Launching.h"
 #include "WindowsFiles.h"
+#include "WindowsStart.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,4 +33,47 @@ TEST_F(Launching, ALineLongerThanWindowsPassesOnIsReportedAndStartsNothing)
     EXPECT_TRUE(text.startsWith("Error launching Quake2\n\n" + tried + "\n")) << text.left(200).toStdString();
     EXPECT_TRUE(text.endsWith("\n" + systemText(ERROR_FILENAME_EXCED_RANGE))) << text.right(200).toStdString();
     EXPECT_TRUE(gameArguments(1500).isEmpty()) << "the game was started with the line cut short";
+}
+
+// A game marked to run as administrator: the first start is refused for want
+// of elevation, as Windows refuses it (Wine elevates nothing, so the test
+// says so), and the second way asks for consent. Granted, the game starts;
+// declined, the launch failure says so. The Output tab shows the line either
+// way.
+class ElevatedGame : public Launching {
+protected:
+    static quint32 needsElevation(const WindowsStartRequest&) { return errorElevationRequired; }
+    static quint32 declined(const WindowsStartRequest&) { return ERROR_CANCELLED; }
+
+    void SetUp() override
+    {
+        Launching::SetUp();
+        windowsStartWays().direct = needsElevation;
+    }
+    void TearDown() override
+    {
+        windowsStartWays() = {};
+        Launching::TearDown();
+    }
+};
+
+TEST_F(ElevatedGame, WithConsentItStartsAndTheLineIsShown)
+{
+    chooseTimeLimitAndMap();
+    click("cmdLaunch");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(lblThing(), gamePathIn(folder) + " " + timeLimitAndMap.join(' '));
+    EXPECT_EQ(gameArguments(), timeLimitAndMap);
+}
+
+TEST_F(ElevatedGame, DeclinedItIsALaunchFailureWithWindowsReasonAndTheLineIsShown)
+{
+    windowsStartWays().withConsent = declined;
+    chooseTimeLimitAndMap();
+    click("cmdLaunch");
+    const QString game = gamePathIn(folder);
+    expectOneError("Error", "Error launching Quake2\n\n" + game + "\n" + systemText(ERROR_CANCELLED));
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
+    EXPECT_EQ(lblThing(), game + " " + timeLimitAndMap.join(' '));
+    EXPECT_TRUE(gameArguments(1500).isEmpty());
 }

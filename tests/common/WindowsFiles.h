@@ -52,3 +52,10 @@ inline QString systemText(DWORD error)
     LocalFree(text);
     return result;
 }
+
+// The system's words for an error whose message names one insert, %1, with
+// `insert` in its place: what a report must say, put together another way.
+inline QString systemText(DWORD error, const QString& insert)
+{
+    return systemText(error).replace(QStringLiteral("%1"), insert);
+}

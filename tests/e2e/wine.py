@@ -50,6 +50,8 @@ SETUP = "windows-setup"   # the setup's folder under --work
 # DLLs of the GCC and MinGW runtimes, which are linked into every file
 # instead: other programs in a Quake II folder may bring their own.
 MINGW_DLL = re.compile(r"^lib.*\.dll$", re.IGNORECASE)
+# The errors whose system's words the scenarios expect, by their codes.
+SYSTEM_ERRORS = {"fileNotFound": "2", "badExeFormat": "193"}
 
 
 def wine_env(prefix, extra=None):
@@ -121,12 +123,15 @@ def setup(opts):
             Places(places)  # fails here, not in every scenario, if it is not what they read
             with open(os.path.join(here, "places.json"), "w") as f:
                 f.write(places)
-            reason = run(["wine", opts.reason], "the system's reason helper", helpers).decode("utf-8").strip()
+            reasons = run(["wine", opts.reason, *SYSTEM_ERRORS.values()], "the system's reason helper",
+                          helpers).decode("utf-8").split("\0")[:-1]
+            if len(reasons) != len(SYSTEM_ERRORS):
+                raise Failure(f"expected the system's words for {len(SYSTEM_ERRORS)} errors; got {reasons}")
             with open(os.path.join(here, "system.json"), "w") as f:
-                json.dump({"fileNotFound": reason}, f)
+                json.dump({name: text.strip() for name, text in zip(SYSTEM_ERRORS, reasons)}, f)
         finally:
             stop_wine(env)
-    print(f"made {made[0]}, a Wine prefix to copy, the places and the system's words for a missing file")
+    print(f"made {made[0]}, a Wine prefix to copy, the places and the system's words for its errors")
 
 
 # -- a scenario ------------------------------------------------------------------
@@ -327,6 +332,13 @@ def package_holds_what_runs(s):
             raise Failure(f"expected the file {name}, which README.txt names, in {LICENCES}; it is not there")
     if not {"LiberationSans-LICENSE.txt", "GPL-3.0.txt", "LGPL-3.0.txt"} <= named or "qt-3rdparty\\" not in notice:
         raise Failure(f"expected README.txt to say which licence covers what; it says:\n{notice}")
+    # A reference to Qt's source that lasts: the exact source package, where
+    # Debian's snapshot archive keeps that version, and the configure line.
+    versions = set(re.findall(r"qt6-base_(\S+)\.dsc", notice)) | set(re.findall(r"/package/qt6-base/(\S+)/", notice))
+    if len(versions) != 1 or "snapshot archive" not in notice or not re.search(
+            r"(?m)^ +configure -prefix .* -xplatform win32-g\+\+ .*-DCMAKE_TOOLCHAIN_FILE=", notice):
+        raise Failure(f"expected README.txt to name Qt's source package by one exact version, its place in "
+                      f"Debian's snapshot archive and the configure line; it says:\n{notice}")
     qt = b"".join(data for name, data in dlls.items() if name.startswith(("Qt6", "plugins/")))
     for library, words in BUNDLED:
         if words in qt and not any(n.startswith(f"qt-3rdparty/{library}/") for n in texts):
@@ -437,22 +449,39 @@ def worked_examples_arrive_whole(s):
     s.expect_running("after the launches: it stays open")
 
 
-def missing_game_is_reported(s):
-    """Without quake2.exe, Ctrl+L says so, with the path it tried and the
-    system's reason, and the launcher stays."""
-    s.lay_out(game=False)
+def expect_launch_failure(s, what, reason):
+    """Ctrl+L says the game could not be started, with the path it tried
+    and the system's reason, and the launcher stays."""
     s.start()
     s.hand_over()
     s.display.key("ctrl+l")
-    s.expect_message("the message that quake2.exe could not be started", "Error",
-                     f"Error launching Quake2\n\n{GAME_PATH}\n{s.system['fileNotFound']}")
+    s.expect_message(what, "Error", f"Error launching Quake2\n\n{GAME_PATH}\n{reason}")
     s.expect_running("after a failed start")
+
+
+def missing_game_is_reported(s):
+    """Without quake2.exe, the launch says so."""
+    s.lay_out(game=False)
+    expect_launch_failure(s, "the message that quake2.exe could not be started", s.system["fileNotFound"])
+
+
+def no_program_is_named_in_the_reason(s):
+    """A quake2.exe that is no program, as a cut download leaves it: the
+    message names it where the system's words have their insert (%1)."""
+    s.lay_out(game=False)
+    with open(s.unix_path(GAME_PATH), "w") as f:
+        f.write("not a program\n")
+    words = s.system["badExeFormat"]
+    if "%1" not in words:
+        raise Failure(f"expected the system's words for a file that is no program to name it as %1: {words!r}")
+    expect_launch_failure(s, "the message that quake2.exe is no program", words.replace("%1", GAME_PATH))
 
 
 SCENARIOS = {
     "windows-package": package_holds_what_runs,
     "windows-examples": worked_examples_arrive_whole,
     "windows-game-missing": missing_game_is_reported,
+    "windows-no-program": no_program_is_named_in_the_reason,
 }
 
 

@@ -63,8 +63,8 @@ protected:
     {
         const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));
         EXPECT_TRUE(std::holds_alternative<QString>(line));
-        QString error;
-        EXPECT_TRUE(startGame(gamePathIn(folder), std::get<QString>(line), &error)) << error.toStdString();
+        const GameStart start = startGame(gamePathIn(folder), std::get<QString>(line));
+        EXPECT_TRUE(start.started) << start.error.toStdString();
         return std::get<QString>(line);
     }
 

@@ -19,10 +19,11 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program.toStdString());
-        QString error;
-        EXPECT_FALSE(startGame(c.program, c.program + " +set game zorvix", &error));
-        EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
-        EXPECT_EQ(launchFailureText(c.program, error), "Error launching Quake2\n\n" + c.program + "\n" + error);
+        const GameStart start = startGame(c.program, c.program + " +set game zorvix");
+        EXPECT_FALSE(start.started);
+        EXPECT_TRUE(start.error.contains(c.reason)) << start.error.toStdString();
+        EXPECT_EQ(launchFailureText(c.program, start.error),
+                  "Error launching Quake2\n\n" + c.program + "\n" + start.error);
     }
 }
 

@@ -1,8 +1,14 @@
 // Starting the game on Windows: the raw command line, the folder and the
-// maximized window that Windows hands it, and the system's own reasons.
+// maximized window that Windows hands it, a game that needs administrator
+// rights, and the system's own reasons.
 #include "GameFolder.h"
+#include "WindowsFiles.h"
+#include "WindowsStart.h"
 
 #include "QtPrinters.h"
+
+#include <optional>
+#include <vector>
 
 using namespace zorvix;
 
@@ -30,12 +36,122 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
     for (const QString& program : cases) {
         const QString path = QDir::toNativeSeparators(program);
         SCOPED_TRACE(path.toStdString());
-        QString error;
-        EXPECT_FALSE(startGame(path, path + " +set game zorvix", &error));
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_FALSE(error.contains("Process failed to start")) << error.toStdString();
-        EXPECT_EQ(launchFailureText(path, error), "Error launching Quake2\n\n" + path + "\n" + error);
+        const GameStart start = startGame(path, path + " +set game zorvix");
+        EXPECT_FALSE(start.started);
+        EXPECT_FALSE(start.error.isEmpty());
+        EXPECT_FALSE(start.error.contains("Process failed to start")) << start.error.toStdString();
+        EXPECT_EQ(launchFailureText(path, start.error), "Error launching Quake2\n\n" + path + "\n" + start.error);
     }
+}
+
+// A cut download or a program for another processor: the system's words for
+// it name the program (%1), which the report fills in.
+TEST_F(GameFolder, AFileThatIsNoProgramIsNamedInTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(addNonPrograms());
+    const QString path = QDir::toNativeSeparators(folder + "/notes.exe");
+    ASSERT_TRUE(systemText(ERROR_BAD_EXE_FORMAT).contains("%1"));
+
+    const GameStart start = startGame(path, path + " +set game zorvix");
+    EXPECT_FALSE(start.started);
+    EXPECT_EQ(start.error, systemText(ERROR_BAD_EXE_FORMAT, path));
+    EXPECT_TRUE(start.error.contains(path)) << start.error.toStdString();
+    EXPECT_FALSE(start.error.contains('%')) << start.error.toStdString();
+}
+
+namespace {
+
+// Ways of starting that answer as the test says and note what they were
+// asked, in place of Windows' own; put back when the test ends.
+struct FakeWays {
+    static inline quint32 directCode = 0;
+    static inline quint32 consentCode = 0;
+    static inline std::vector<WindowsStartRequest> consentAsked;
+
+    static quint32 direct(const WindowsStartRequest&) { return directCode; }
+    static quint32 withConsent(const WindowsStartRequest& request)
+    {
+        consentAsked.push_back(request);
+        return consentCode;
+    }
+};
+
+class ElevatedGame : public GameFolder {
+protected:
+    void SetUp() override
+    {
+        GameFolder::SetUp();
+        FakeWays::consentAsked.clear();
+        windowsStartWays().direct = FakeWays::direct;
+    }
+    void TearDown() override { windowsStartWays() = {}; }
+};
+
+} // namespace
+
+// Only a start refused for want of elevation is tried again, the way that
+// asks for consent; what that says is the start's result.
+TEST_F(ElevatedGame, OnlyAStartThatNeedsElevationIsTriedWithConsent)
+{
+    windowsStartWays().withConsent = FakeWays::withConsent;
+    const struct {
+        quint32 direct;
+        quint32 consent;
+        bool consentAsked;
+        std::optional<quint32> reason; // none: started
+    } cases[] = {
+        {0, ERROR_CANCELLED, false, {}},
+        {errorElevationRequired, 0, true, {}},
+        {errorElevationRequired, ERROR_CANCELLED, true, ERROR_CANCELLED},
+        {errorElevationRequired, ERROR_ACCESS_DENIED, true, ERROR_ACCESS_DENIED},
+        {ERROR_ACCESS_DENIED, 0, false, ERROR_ACCESS_DENIED},
+    };
+    const QString game = gamePathIn(folder);
+    const QString line = game + " +set game zorvix +hostname  +map arena";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direct " << c.direct << ", with consent " << c.consent);
+        FakeWays::directCode = c.direct;
+        FakeWays::consentCode = c.consent;
+        FakeWays::consentAsked.clear();
+        const GameStart start = startGame(game, line);
+        EXPECT_EQ(start.started, !c.reason);
+        EXPECT_EQ(start.error, c.reason ? systemText(*c.reason, game) : QString());
+        ASSERT_EQ(FakeWays::consentAsked.size(), c.consentAsked ? 1u : 0u);
+        if (c.consentAsked) {
+            const WindowsStartRequest& asked = FakeWays::consentAsked[0];
+            EXPECT_EQ(QString::fromStdWString(asked.program), game);
+            EXPECT_EQ(QString::fromStdWString(asked.parameters), "+set game zorvix +hostname  +map arena");
+            EXPECT_EQ(QString::fromStdWString(asked.folder), QDir::toNativeSeparators(folder));
+        }
+    }
+}
+
+// Wine asks no consent: the way Explorer starts a program starts the
+// stand-in at once, with what Windows would hand the elevated game.
+TEST_F(ElevatedGame, TheGameThatNeedsElevationIsStartedAsExplorerStartsIt)
+{
+    FakeWays::directCode = errorElevationRequired;
+    LaunchOptions o;
+    o.chkDedicated.checked = true;
+    o.txtHostName.text = "\"Zorvix Server\"";
+    o.txtMaster.text.clear();
+    o.txtMap.text = "arena";
+    const QString shown = launch(o);
+
+    const QString game = gamePathIn(folder);
+    EXPECT_EQ(received(), shown.mid(game.size()).split(' ', Qt::SkipEmptyParts));
+    EXPECT_EQ(recorded("quake2-start.txt"),
+              (QStringList{"line: \"" + game + "\"" + shown.mid(game.size()),
+                           "folder: " + QDir::toNativeSeparators(folder), "maximized: yes"}));
+}
+
+TEST_F(ElevatedGame, AGameThatCannotStartEitherWayIsReportedWithTheSystemsReason)
+{
+    FakeWays::directCode = errorElevationRequired;
+    const QString path = QDir::toNativeSeparators(folder + "/missing.exe");
+    const GameStart start = startGame(path, path + " +set game zorvix");
+    EXPECT_FALSE(start.started);
+    EXPECT_EQ(start.error, systemText(ERROR_FILE_NOT_FOUND, path));
 }
 
 // Windows runs only a program named .exe here: a "quake2" is not the game.
