@@ -46,15 +46,16 @@ TEST_F(ShiftJis, TwoByteCharactersComeBackUnchanged)
     EXPECT_EQ(app.read(), file);
 }
 
-// A first byte whose second is missing, and a code that Shift JIS leaves
-// undefined: each shows as the mark, and the save says why it refuses
-// rather than writing the file without them.
+// A first byte whose second is missing, or is NUL, and a code that Shift
+// JIS leaves undefined: each shows as the mark, and the save says why it
+// refuses rather than writing the file without them.
 TEST_F(ShiftJis, BytesThatAreNoCharacterAreShownAsSuchAndNotLostOnSaving)
 {
-    const QByteArray file = "Cut \x81\r\n\xA0 undefined\r\n";
+    const QByteArray file = withNul("Cut \x81\r\n\xA0 undefined\r\n\x82\0 NUL\r\n");
     MotdLoad loaded;
     const MotdSave save = loadAndSave(file, loaded);
-    EXPECT_EQ(loaded, (MotdLoad{u"Cut \uFFFD\n\uFFFD undefined"_qs, true, MotdMessage::None}));
+    EXPECT_EQ(loaded, (MotdLoad{withNul(u"Cut \uFFFD\n\uFFFD undefined\n\uFFFD\0 NUL"), true,
+                                MotdMessage::None}));
     EXPECT_FALSE(save.saved);
     EXPECT_TRUE(save.error.contains("code page has no character for")) << save.error.toStdString();
     EXPECT_FALSE(save.partlyWritten);
@@ -65,7 +66,7 @@ TEST_F(ShiftJis, BytesThatAreNoCharacterAreShownAsSuchAndNotLostOnSaving)
 // that writes back as that byte, or as the mark that refuses the save.
 TEST_F(ShiftJis, NoByteIsLostOrChangedUnnoticed)
 {
-    for (int b = 0x01; b <= 0xFF; ++b) {
+    for (int b = 0x00; b <= 0xFF; ++b) {
         if (b == '\r' || b == '\n' || b == ',' || b == ' ' || b == '\t' || b == '"')
             continue;
         SCOPED_TRACE(b);
