@@ -63,7 +63,8 @@ TEST_F(ShiftJis, BytesThatAreNoCharacterAreShownAsSuchAndNotLostOnSaving)
 }
 
 // Every byte that a line can hold, alone on it: it reads as one character
-// that writes back as that byte, or as the mark that refuses the save.
+// that writes back as that byte, or as the mark that refuses the save. The
+// lower 128, NUL among them, are characters of their own in Shift JIS.
 TEST_F(ShiftJis, NoByteIsLostOrChangedUnnoticed)
 {
     for (int b = 0x00; b <= 0xFF; ++b) {
@@ -74,6 +75,8 @@ TEST_F(ShiftJis, NoByteIsLostOrChangedUnnoticed)
         MotdLoad loaded;
         const MotdSave save = loadAndSave(file, loaded);
         ASSERT_EQ(loaded.text.size(), 1) << "the byte was dropped, or read with more";
+        if (b < 0x80)
+            EXPECT_EQ(loaded.text, QString(QChar(b)));
         EXPECT_EQ(save.saved, loaded.text != u'\uFFFD') << save.error.toStdString();
         EXPECT_EQ(app.read(), file);
     }
