@@ -37,6 +37,16 @@ SaveTarget SaveTarget::notRegular(const QString& motdPath, const QString& linkTa
                                  .arg(shown(motdPath), shown(linkTarget), what));
 }
 
+bool stillThere(const SaveTarget& target)
+{
+    const SaveTarget now = saveTarget(target.name);
+    if (now.kind != target.kind || now.path != target.path)
+        return false;
+    if (!now.identity || !target.identity)
+        return !now.identity && !target.identity;
+    return sameFile(*now.identity, *target.identity);
+}
+
 QString replacedMeanwhile(const QString& path)
 {
     return QStringLiteral("%1 was replaced while it was being saved").arg(shown(path));

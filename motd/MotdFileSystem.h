@@ -3,7 +3,7 @@
 // How the message of the day meets the file system. What differs between
 // platforms is behind these functions, in MotdFileSystem_unix.cpp (owners,
 // modes, links and file kinds) and MotdFileSystem_win.cpp (attributes, hard
-// links and ReplaceFileW), and nowhere else in motd/.
+// links and ReplaceFileW).
 
 #include <QString>
 
@@ -35,6 +35,7 @@ std::unique_ptr<QFile> openRegular(const QString& path);
 // Which file a file is, and what a new file in its place must keep: each
 // platform's own, defined beside its half of these functions.
 struct FileIdentity;
+bool sameFile(const FileIdentity& a, const FileIdentity& b);
 
 // Which file a save may write.
 struct SaveTarget {

@@ -110,17 +110,9 @@ SaveTarget saveTarget(const QString& motdPath)
     return target;
 }
 
-bool stillThere(const SaveTarget& target)
+bool sameFile(const FileIdentity& a, const FileIdentity& b)
 {
-    const SaveTarget now = saveTarget(target.name);
-    if (now.kind != target.kind || now.path != target.path)
-        return false;
-    if (!now.identity || !target.identity)
-        return !now.identity && !target.identity;
-    const FileIdentity& was = *target.identity;
-    const FileIdentity& is = *now.identity;
-    return is.device == was.device && is.inode == was.inode && is.nameDevice == was.nameDevice &&
-           is.nameInode == was.nameInode;
+    return a.device == b.device && a.inode == b.inode && a.nameDevice == b.nameDevice && a.nameInode == b.nameInode;
 }
 
 // QSaveFile's own new file beside the old one, renamed over it.

@@ -54,15 +54,10 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info)
             info.dwFileAttributes};
 }
 
-bool sameFile(const FileIdentity& a, const FileIdentity& b)
-{
-    return a.volumeSerial == b.volumeSerial && a.fileIndex == b.fileIndex;
-}
-
 HANDLE handleOf(QFileDevice& file) { return reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())); }
 
 // The attributes a player sets that a new file in the old one's place must
-// carry too. ReplaceFileW gives them on Windows, but not under Wine.
+// carry too, whatever ReplaceFileW merges (Wine's merges nothing).
 // Read-only is refused before any new file is made; archive is left as a
 // new file has it, set: the file has changed.
 constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -89,6 +84,11 @@ public:
 };
 
 } // namespace
+
+bool sameFile(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.volumeSerial == b.volumeSerial && a.fileIndex == b.fileIndex;
+}
 
 std::unique_ptr<QFile> openRegular(const QString& path)
 {
@@ -139,16 +139,6 @@ SaveTarget saveTarget(const QString& motdPath)
     target.shared = file.nNumberOfLinks > 1;
     target.identity = std::make_shared<const FileIdentity>(identityOf(file));
     return target;
-}
-
-bool stillThere(const SaveTarget& target)
-{
-    const SaveTarget now = saveTarget(target.name);
-    if (now.kind != target.kind || now.path != target.path)
-        return false;
-    if (!now.identity || !target.identity)
-        return !now.identity && !target.identity;
-    return sameFile(*now.identity, *target.identity);
 }
 
 struct NewFile::Private {
@@ -205,12 +195,13 @@ Outcome NewFile::commit()
         return true;
     };
     if (!d->replaced) {
-        // Nothing is replaced: a file made there meanwhile is no one's to lose.
+        // Nothing to replace: a file made there meanwhile is not written over.
         return moved() ? done() : failed(lastError());
     }
-    // The new file takes the old one's ACL, owner, attributes, alternate
-    // data streams, object ID, compression and encryption, none of which a
-    // rename over it would keep; and merges every one or fails.
+    // The new file takes the old one's ACL, creation time, alternate data
+    // streams, object ID, compression and encryption, none of which a rename
+    // over it would keep. Without flags, what cannot be merged fails the
+    // call rather than being lost.
     if (fileCalls().replace(wide(target), wide(fresh), nullptr, 0, nullptr, nullptr)) {
         d->closed.clear();
         return done();
