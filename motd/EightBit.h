@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
-
 namespace zorvix {
 
 // The message of the day is 8-bit text: every byte is one character, and a
@@ -21,11 +19,17 @@ QString fromEightBit(QByteArrayView bytes);
 
 inline constexpr QChar unreadableByte = QChar::ReplacementCharacter;
 
-// The bytes for a text, or the first character the 8-bit text cannot hold.
+// A text as the file's bytes, or why it cannot be.
 struct EightBit {
+    enum class Outcome {
+        Stored,     // `bytes` hold the text
+        Unstorable, // `character` is the first one the file cannot hold
+        Unreadable, // the text holds `unreadableByte`, read from a file
+        Altered,    // the whole reads back as another text, though no one character does
+    };
+    Outcome outcome = Outcome::Stored;
     QByteArray bytes;
-    std::optional<QString> unstorable;
-    bool unreadable = false; // it is `unreadableByte`, read from a file
+    QString character;
 };
 EightBit toEightBit(QStringView text);
 

@@ -1,23 +1,41 @@
 #pragma once
 
 // How the message of the day meets the file system. What differs between
-// platforms is here and nowhere else in motd/: on POSIX systems owners,
-// modes, links and file kinds; on Windows attributes and hard links.
+// platforms is behind these functions, in MotdFileSystem_unix.cpp (owners,
+// modes, links and file kinds) and MotdFileSystem_win.cpp (attributes, hard
+// links and ReplaceFileW).
 
 #include <QString>
-#include <QtGlobal>
 
 #include <memory>
 
 class QFile;
-class QSaveFile;
+class QFileDevice;
 
 namespace zorvix::motdfs {
+
+// How a step of a save ended. NotHere: a new file could not keep what the
+// old one has (its owner, its folder takes no new file), so the save must go
+// another way; the old file is as it was.
+struct Outcome {
+    enum class Kind { Done, Failed, NotHere };
+    Kind kind = Kind::Done;
+    QString reason; // Failed: why, for the user
+    bool done() const { return kind == Kind::Done; }
+};
+inline Outcome done() { return {}; }
+inline Outcome failed(const QString& reason) { return {Outcome::Kind::Failed, reason}; }
+inline Outcome notHere() { return {Outcome::Kind::NotHere, {}}; }
 
 // Opens the file for reading if it is a regular file, or a link to one.
 // Anything else (missing, a folder, a FIFO, a device, a socket) gives
 // nothing, and nothing is opened in a way that could wait.
 std::unique_ptr<QFile> openRegular(const QString& path);
+
+// Which file a file is, and what a new file in its place must keep: each
+// platform's own, defined beside its half of these functions.
+struct FileIdentity;
+bool sameFile(const FileIdentity& a, const FileIdentity& b);
 
 // Which file a save may write.
 struct SaveTarget {
@@ -27,25 +45,49 @@ struct SaveTarget {
     QString path;   // Regular: motd.txt or the regular file its link names; Missing: motd.txt
     QString reason; // Refused: why, for the user
     bool shared = false; // Regular: the file has other names (hard links)
-    // Regular: which file it is, and what a new file in its place must keep.
-    quint64 device = 0, inode = 0;
-    quint64 nameDevice = 0, nameInode = 0; // motd.txt's own entry, a link or the file
-    uint owner = 0, group = 0, mode = 0;   // on Windows, mode holds the file's attributes
+    std::shared_ptr<const FileIdentity> identity; // Regular
+
+    static SaveTarget refused(const QString& motdPath, const QString& reason);
+    static SaveTarget missing(const QString& motdPath);
+    // Refused as no regular file; `what` is the kind of file found, empty
+    // for a link that leads nowhere.
+    static SaveTarget notRegular(const QString& motdPath, const QString& linkTarget, const QString& what);
 };
 SaveTarget saveTarget(const QString& motdPath);
 
 // Whether motd.txt still leads to the very file it led to.
 bool stillThere(const SaveTarget& target);
 
-// Gives a new file, opened but not yet in place, the target's owner, group
-// and mode; false if this process may not.
-bool takeOver(QSaveFile& fresh, const SaveTarget& target);
+// Why a save stopped: the file it was writing is another one now.
+QString replacedMeanwhile(const QString& path);
+
+// The new text's file, beside the old one until it takes its place once
+// complete; dropped unless it does.
+class NewFile {
+public:
+    explicit NewFile(const QString& path);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Opens it, unbuffered, to be written. With `kept`, the file it is to
+    // replace, it must keep what that has, or the open gives NotHere.
+    Outcome open(const SaveTarget* kept);
+    QFileDevice& device();
+    // Puts what was written on the disk, then the file in the old one's
+    // place. Should either fail, the old file stays as it was.
+    Outcome commit();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 // Opens the target to be written over in place, without truncating it, and
-// only if it is still the file the target names; nothing, and why, if not.
-std::unique_ptr<QFile> openInPlace(const SaveTarget& target, QString& reason);
+// only if it is still the file the target names.
+Outcome openInPlace(const SaveTarget& target, QFile& file);
 
-// Puts what was written to the file on the disk; false, and why, if not.
-bool syncToDisk(QFile& file, QString& reason);
+// Puts what was written to the file on the disk.
+Outcome syncToDisk(QFile& file);
 
 } // namespace zorvix::motdfs

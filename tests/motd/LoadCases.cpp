@@ -144,6 +144,9 @@ const std::vector<LoadCase>& loadCases()
         file("blanks at the end after a comma give an empty entry", "a,  ", shown("a\n")),
         file("bytes 0x00 and 0x1A are characters", QByteArray("N\0L\x1A" "end\r\n", 9),
              shown(QString::fromLatin1("N\0L\x1A" "end", 7))),
+        file("NUL at the end of a line and of the file", withNul("end\0\r\nlast\0"), shown(withNul(u"end\0\nlast\0"))),
+        file("NUL alone on a line", withNul("a\r\n\0\r\nb\r\n"), shown(withNul(u"a\n\0\nb"))),
+        file("only NUL", withNul("\0"), shown(withNul(u"\0"))),
         file("upper 128 codes are characters", "\x80\xA0\xE9\xFF\r\n", shown(eightBitText("\x80\xA0\xE9\xFF"))),
     };
     return cases;

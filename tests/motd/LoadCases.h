@@ -35,3 +35,15 @@ QByteArray numberedLines(int n, const char* lineEnd = "\r\n", bool closeLast = t
 QString numberedText(int n);
 
 const std::vector<LoadCase>& loadCases();
+
+// A literal's bytes or characters whole, NULs in it included.
+template <size_t n>
+QByteArray withNul(const char (&bytes)[n])
+{
+    return QByteArray(bytes, n - 1);
+}
+template <size_t n>
+QString withNul(const char16_t (&text)[n])
+{
+    return QString::fromUtf16(text, n - 1);
+}

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Text{"blanks inside and at the end", "Frag  them \nall\t"},
                     Text{"bytes 0x80 to 0xFF", characters(0x80, 0xFF)},
                     Text{"control characters", controlCharacters()},
+                    Text{"NUL inside, at the end of and alone on a line", withNul(u"N\0L\nend\0\n\0")},
                     Text{"longer than the box takes", QString(3000, u'w') + "\n" + QString(3000, u'v')}),
     [](const auto& info) { return testName(info.param.name); });
 
@@ -101,7 +102,8 @@ QByteArray upperCodes()
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FileRoundTrip,
-    testing::Values(File{"upper 128 codes", upperCodes()}, File{"fifteen lines", crLf(numberedText(15))},
+    testing::Values(File{"upper 128 codes", upperCodes()},
+                    File{"NUL inside, at the end of and alone on a line", withNul("N\0L\r\nend\0\r\n\0\r\n")}, File{"fifteen lines", crLf(numberedText(15))},
                     File{"fifteen lines of 200 characters", crLf(QStringList(15, QString(200, u'q')).join(u'\n'))}),
     [](const auto& info) { return testName(info.param.name); });
 

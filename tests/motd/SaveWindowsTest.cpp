@@ -1,13 +1,20 @@
 // Saves as a Windows player meets them: the read-only attribute, a file
 // that another program holds open, other names (NTFS hard links) and the
-// file's own attributes.
+// file's own attributes; and, through stand-ins for the calls that finish a
+// save, what Wine cannot stage: a flush that fails, and ReplaceFileW.
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
+#include "MotdFileCalls_win.h"
 #include "SaveFailure.h"
 #include "WindowsFiles.h"
 
 #include "QtPrinters.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
 
 using namespace zorvix;
 
@@ -96,5 +103,192 @@ INSTANTIATE_TEST_SUITE_P(Holders, HeldOpenFile,
                          testing::Values(Holder{"sharing nothing", 0}, Holder{"sharing reading", FILE_SHARE_READ},
                                          Holder{"sharing reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE}),
                          [](const auto& info) { return testName(info.param.name); });
+
+// The save's Windows calls replaced for one test, the system's own put back
+// after it.
+class StandIn {
+public:
+    explicit StandIn(const motdfs::FileCalls& calls) : system_(motdfs::fileCalls()) { motdfs::fileCalls() = calls; }
+    ~StandIn() { motdfs::fileCalls() = system_; }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+private:
+    motdfs::FileCalls system_;
+};
+
+// A network disk's late write error, which shows only at the flush.
+constexpr DWORD lateWriteError = ERROR_NETNAME_DELETED;
+
+BOOL WINAPI flushFails(HANDLE)
+{
+    SetLastError(lateWriteError);
+    return FALSE;
+}
+
+motdfs::FileCalls withFailingFlush()
+{
+    motdfs::FileCalls calls;
+    calls.flush = flushFails;
+    return calls;
+}
+
+struct FlushCase {
+    const char* name;
+    std::function<bool(AppFolder&)> arrange;
+    bool partlyWritten; // rewritten in place, the old bytes are gone by the flush
+};
+
+void PrintTo(const FlushCase& c, std::ostream* os) { *os << c.name; }
+
+class FailingFlush : public testing::TestWithParam<FlushCase> {};
+
+// A new file that the flush fails on never takes the old one's place: the
+// old file, or the empty place, is left as it was, and the message says why.
+TEST_P(FailingFlush, IsReportedWithTheSystemsReason)
+{
+    AppFolder app;
+    ASSERT_TRUE(app.valid());
+    ASSERT_TRUE(GetParam().arrange(app));
+    const QMap<QString, QByteArray> before = app.snapshot();
+    MotdSave save;
+    {
+        const StandIn standIn(withFailingFlush());
+        save = saveMotd(app.path(), newText);
+    }
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.error, systemText(lateWriteError));
+    EXPECT_EQ(save.partlyWritten, GetParam().partlyWritten);
+    const MessageText message = motdSaveFailureText(save);
+    EXPECT_EQ(message.title, "MOTD Not Saved");
+    EXPECT_TRUE(message.text.contains(systemText(lateWriteError))) << message.text.toStdString();
+    if (!GetParam().partlyWritten) {
+        EXPECT_TRUE(message.text.contains("The file was left as it was.")) << message.text.toStdString();
+        EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailingFlush,
+    testing::Values(FlushCase{"a new file in place of the old", [](AppFolder& app) { return app.write(oldMessage); },
+                              false},
+                    FlushCase{"a new file where there was none", [](AppFolder&) { return true; }, false},
+                    FlushCase{"the file rewritten in place, as a hard link has it",
+                              [](AppFolder& app) {
+                                  return app.write(oldMessage) &&
+                                         CreateHardLinkW(wide(app.file("zorvix/other.txt")),
+                                                         wide(app.file(AppFolder::motd)), nullptr);
+                              },
+                              true}),
+    [](const auto& info) { return testName(info.param.name); });
+
+// What the save asked ReplaceFileW for, and what the stand-in then does.
+struct ReplaceCall {
+    int calls = 0;
+    QString replaced, replacement;
+    bool backup = false;
+    DWORD flags = 0;
+};
+ReplaceCall replaceCall;
+
+BOOL WINAPI recordReplace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID exclude,
+                          LPVOID reserved)
+{
+    ++replaceCall.calls;
+    replaceCall.replaced = QString::fromWCharArray(replaced);
+    replaceCall.replacement = QString::fromWCharArray(replacement);
+    replaceCall.backup = backup != nullptr;
+    replaceCall.flags = flags;
+    return ReplaceFileW(replaced, replacement, backup, flags, exclude, reserved);
+}
+
+// As when the old file's ACL cannot be given to the new one: both files
+// keep their names.
+BOOL WINAPI replaceCannotMerge(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID)
+{
+    ++replaceCall.calls;
+    SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
+    return FALSE;
+}
+
+// As ReplaceFileW documents it may end: the old file gone, the new one
+// still under the name it was written as.
+BOOL WINAPI replaceLosesTheOld(LPCWSTR replaced, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID)
+{
+    ++replaceCall.calls;
+    DeleteFileW(replaced);
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    return FALSE;
+}
+
+quint64 fileIndexOf(const QString& path)
+{
+    const HANDLE file = CreateFileW(wide(QDir::toNativeSeparators(path)), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                    nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return known ? quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow : 0;
+}
+
+class Replacing : public WindowsSave {
+protected:
+    void SetUp() override
+    {
+        WindowsSave::SetUp();
+        replaceCall = {};
+    }
+
+    MotdSave saveWith(decltype(&ReplaceFileW) replace)
+    {
+        motdfs::FileCalls calls;
+        calls.replace = replace;
+        const StandIn standIn(calls);
+        return saveMotd(app.path(), newText);
+    }
+};
+
+// The new file takes the old one's place through ReplaceFileW, which gives
+// it the old one's ACL, owner, streams and object ID (Wine keeps none of
+// them), with no backup left behind, and merging everything or failing.
+TEST_F(Replacing, TheNewFileTakesTheOldOnesPlaceThroughReplaceFileW)
+{
+    const MotdSave save = saveWith(recordReplace);
+    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    EXPECT_EQ(replaceCall.calls, 1);
+    EXPECT_EQ(replaceCall.replaced, QDir::toNativeSeparators(motd()));
+    EXPECT_EQ(QFileInfo(replaceCall.replacement).absolutePath(), QFileInfo(motd()).absolutePath());
+    EXPECT_FALSE(replaceCall.backup);
+    EXPECT_EQ(replaceCall.flags, 0u) << "REPLACEFILE_IGNORE_MERGE_ERRORS would lose what cannot be kept";
+    EXPECT_EQ(app.read(), newFile);
+    EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
+}
+
+// Where ReplaceFileW cannot give the new file all the old one has, the old
+// file, still in place, is written over: it keeps everything, being itself.
+TEST_F(Replacing, WhatCannotBeMergedLeadsToARewriteInPlace)
+{
+    const quint64 before = fileIndexOf(motd());
+    ASSERT_NE(before, 0u);
+    const MotdSave save = saveWith(replaceCannotMerge);
+    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    EXPECT_EQ(replaceCall.calls, 1);
+    EXPECT_EQ(app.read(), newFile);
+    EXPECT_EQ(fileIndexOf(motd()), before) << "another file took its place";
+    EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
+}
+
+// Should ReplaceFileW end with the old file gone, the whole new text takes
+// the empty place rather than leaving no motd.txt.
+TEST_F(Replacing, AnOldFileGoneMeanwhileLeavesTheNewTextInItsPlace)
+{
+    const MotdSave save = saveWith(replaceLosesTheOld);
+    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    EXPECT_EQ(replaceCall.calls, 1);
+    EXPECT_EQ(app.read(), newFile);
+    EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
+}
 
 } // namespace

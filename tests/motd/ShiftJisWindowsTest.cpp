@@ -46,15 +46,16 @@ TEST_F(ShiftJis, TwoByteCharactersComeBackUnchanged)
     EXPECT_EQ(app.read(), file);
 }
 
-// A first byte whose second is missing, and a code that Shift JIS leaves
-// undefined: each shows as the mark, and the save says why it refuses
-// rather than writing the file without them.
+// A first byte whose second is missing, or is NUL, and a code that Shift
+// JIS leaves undefined: each shows as the mark, and the save says why it
+// refuses rather than writing the file without them.
 TEST_F(ShiftJis, BytesThatAreNoCharacterAreShownAsSuchAndNotLostOnSaving)
 {
-    const QByteArray file = "Cut \x81\r\n\xA0 undefined\r\n";
+    const QByteArray file = withNul("Cut \x81\r\n\xA0 undefined\r\n\x82\0 NUL\r\n");
     MotdLoad loaded;
     const MotdSave save = loadAndSave(file, loaded);
-    EXPECT_EQ(loaded, (MotdLoad{u"Cut \uFFFD\n\uFFFD undefined"_qs, true, MotdMessage::None}));
+    EXPECT_EQ(loaded, (MotdLoad{withNul(u"Cut \uFFFD\n\uFFFD undefined\n\uFFFD\0 NUL"), true,
+                                MotdMessage::None}));
     EXPECT_FALSE(save.saved);
     EXPECT_TRUE(save.error.contains("code page has no character for")) << save.error.toStdString();
     EXPECT_FALSE(save.partlyWritten);
@@ -62,10 +63,11 @@ TEST_F(ShiftJis, BytesThatAreNoCharacterAreShownAsSuchAndNotLostOnSaving)
 }
 
 // Every byte that a line can hold, alone on it: it reads as one character
-// that writes back as that byte, or as the mark that refuses the save.
+// that writes back as that byte, or as the mark that refuses the save. The
+// lower 128, NUL among them, are characters of their own in Shift JIS.
 TEST_F(ShiftJis, NoByteIsLostOrChangedUnnoticed)
 {
-    for (int b = 0x01; b <= 0xFF; ++b) {
+    for (int b = 0x00; b <= 0xFF; ++b) {
         if (b == '\r' || b == '\n' || b == ',' || b == ' ' || b == '\t' || b == '"')
             continue;
         SCOPED_TRACE(b);
@@ -73,6 +75,8 @@ TEST_F(ShiftJis, NoByteIsLostOrChangedUnnoticed)
         MotdLoad loaded;
         const MotdSave save = loadAndSave(file, loaded);
         ASSERT_EQ(loaded.text.size(), 1) << "the byte was dropped, or read with more";
+        if (b < 0x80)
+            EXPECT_EQ(loaded.text, QString(QChar(b)));
         EXPECT_EQ(save.saved, loaded.text != u'\uFFFD') << save.error.toStdString();
         EXPECT_EQ(app.read(), file);
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+// The Windows calls that finish a save, which a test may stand in for to
+// stage what Wine cannot: a flush that fails, as a network disk's late write
+// error does, and a replace that fails.
+#include <windows.h>
+
+namespace zorvix::motdfs {
+
+struct FileCalls {
+    decltype(&FlushFileBuffers) flush = FlushFileBuffers;
+    decltype(&ReplaceFileW) replace = ReplaceFileW;
+};
+
+// The calls a save makes: the system's own, unless a test put others in.
+FileCalls& fileCalls();
+
+} // namespace zorvix::motdfs
