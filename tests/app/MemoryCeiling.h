@@ -3,41 +3,19 @@
 // Bounds the memory a test may take on, for as long as it lives. A label that
 // took "<img src=\"/dev/zero\">" as a picture would read /dev/zero without
 // end; under the ceiling that fails the test with std::bad_alloc instead of
-// taking all of the machine's memory.
-#include <QtGlobal>
-
+// taking all of the machine's memory. Where the system sets no such bound
+// for one process (Windows), it bounds nothing.
 #include <cstddef>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
 
 class MemoryCeiling {
 public:
-    explicit MemoryCeiling(std::size_t headroom)
-    {
-        getrlimit(RLIMIT_AS, &saved_);
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit bounded = saved_;
-        const rlim_t ceiling = pages * std::size_t(sysconf(_SC_PAGESIZE)) + headroom;
-        if (saved_.rlim_cur == RLIM_INFINITY || ceiling < saved_.rlim_cur)
-            bounded.rlim_cur = ceiling;
-        setrlimit(RLIMIT_AS, &bounded);
-    }
-    ~MemoryCeiling() { setrlimit(RLIMIT_AS, &saved_); }
+    explicit MemoryCeiling(std::size_t headroom);
+    ~MemoryCeiling();
 
     MemoryCeiling(const MemoryCeiling&) = delete;
     MemoryCeiling& operator=(const MemoryCeiling&) = delete;
 
 private:
-    rlimit saved_{};
+    // The limit it replaced, to be put back.
+    unsigned long long savedCurrent_ = 0, savedMaximum_ = 0;
 };
-#else
-class MemoryCeiling {
-public:
-    explicit MemoryCeiling(std::size_t) {}
-};
-#endif

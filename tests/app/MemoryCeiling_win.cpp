@@ -1,0 +1,5 @@
+#include "MemoryCeiling.h"
+
+MemoryCeiling::MemoryCeiling(std::size_t) {}
+
+MemoryCeiling::~MemoryCeiling() = default;
