@@ -53,4 +53,10 @@ void showError(QWidget* parent, const QString& title, const QString& text)
     Dialogs::current().message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+bool askYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return Dialogs::current().message(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace zorvix
