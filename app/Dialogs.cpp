@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 
-#include <QCoreApplication>
+#include "KeyRepeats.h"
+
+#include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QSettings>
 
 namespace zorvix {
@@ -18,6 +21,25 @@ void keepNoSettings()
         QSettings::setPath(format, QSettings::UserScope, nowhere);
 }
 
+// A key held from before a message box came up repeats into it, where Enter
+// or Space would press its focused button unasked; a repeat answers nothing.
+class RepeatsAnswerNothing final : public QObject {
+public:
+    explicit RepeatsAnswerNothing(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* to = qobject_cast<QWidget*>(watched);
+        return to && to->window() == &box_ && isRepeat(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    QWidget& box_;
+};
+
 class RealDialogs final : public Dialogs {
 public:
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -29,6 +51,7 @@ public:
         // anything; none of it is markup.
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultButton);
+        const RepeatsAnswerNothing repeats(box);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 
