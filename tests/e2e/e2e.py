@@ -843,27 +843,23 @@ def fifty_arguments_ask_first(s):
         s.display.wait_until_gone(box, f"the question after {key}")
         expect_no_start(s, f"{key} on the question")
 
-    s.display.focus(s.main)
-    s.display.hold("ctrl+l", 1.5)
-    box = the_question(s, "Ctrl+L held for 1.5 s")
-    s.display.key("y")
-    s.display.wait_until_gone(box, "the question after Y")
-    s.expect_arguments("Y on the question", fifty)
-    expect_starts(s, "Ctrl+L held for 1.5 s, then Y", 1)
+    def held_then_yes(keys, what, starts):
+        """The key held asks once, and answers nothing: Y starts the game."""
+        s.display.focus(s.main)
+        s.display.hold(keys, 1.5)
+        box = the_question(s, what)
+        s.display.key("y")
+        s.display.wait_until_gone(box, "the question after Y")
+        s.expect_arguments(f"{what}, then Y", fifty)
+        expect_starts(s, f"{what}, then Y", starts)
 
-    # Enter held on Launch ZVX: the repeats leave the question up.
-    s.display.focus(s.main)
+    held_then_yes("ctrl+l", "Ctrl+L held for 1.5 s", 1)
+    # The focus on Launch ZVX, for Enter.
     s.click("cmdLaunch")
     s.display.key("n")
     s.display.wait_until_gone(the_question(s, "a click on Launch ZVX"), "the question after N")
     os.remove(s.game_record())
-    s.display.focus(s.main)
-    s.display.hold("Return", 1.5)
-    box = the_question(s, "Enter held for 1.5 s on Launch ZVX")
-    s.display.key("y")
-    s.display.wait_until_gone(box, "the question after Y")
-    s.expect_arguments("Enter held on Launch ZVX, then Y", fifty)
-    expect_starts(s, "Enter held on Launch ZVX, then Y", 2)
+    held_then_yes("Return", "Enter held for 1.5 s on Launch ZVX", 2)
 
     os.remove(s.game_record())
     s.display.focus(s.main)

@@ -21,6 +21,18 @@ struct Example {
 
 void PrintTo(const Example& e, std::ostream* os) { *os << e.options; }
 
+// The dedicated worked example.
+void dedicatedExample(LaunchOptions& o, Interlocks& r)
+{
+    r.clickCheck(o.chkDedicated);
+    r.clickCheck(o.chkPublic);
+    r.clickCheck(o.chkDown);
+    r.clickCheck(o.chkDl[0]);
+    r.clickCheck(o.chkDl[3]);
+    o.txtMaster.text = "192.0.2.1";
+    o.txtMap.text = "arena";
+}
+
 class WorkedExample : public testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, BuildsTheCommandLine)
@@ -68,16 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"teamplay checked, no team count picked",
                 [](LaunchOptions& o, Interlocks& r) { r.clickCheck(o.chkTeamplay); },
                 "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set teamplay 1 +set maxteams 0"},
-        Example{"dedicated, public, downloads with players and maps, master, map",
-                [](LaunchOptions& o, Interlocks& r) {
-                    r.clickCheck(o.chkDedicated);
-                    r.clickCheck(o.chkPublic);
-                    r.clickCheck(o.chkDown);
-                    r.clickCheck(o.chkDl[0]);
-                    r.clickCheck(o.chkDl[3]);
-                    o.txtMaster.text = "192.0.2.1";
-                    o.txtMap.text = "arena";
-                },
+        Example{"dedicated, public, downloads with players and maps, master, map", dedicatedExample,
                 "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname Zorvix Server "
                 "+set maxclients 8 +set allow_download 1 +set allow_download_players 1 +set allow_download_maps 1 "
                 "+set dmflags 0 +set public 1 +setmaster 192.0.2.1 +map arena"},
@@ -230,18 +233,6 @@ struct Counted {
 };
 
 void PrintTo(const Counted& c, std::ostream* os) { *os << c.options; }
-
-// The dedicated worked example: 34 arguments.
-void dedicatedExample(LaunchOptions& o, Interlocks& r)
-{
-    r.clickCheck(o.chkDedicated);
-    r.clickCheck(o.chkPublic);
-    r.clickCheck(o.chkDown);
-    r.clickCheck(o.chkDl[0]);
-    r.clickCheck(o.chkDl[3]);
-    o.txtMaster.text = "192.0.2.1";
-    o.txtMap.text = "arena";
-}
 
 // A host name of `words` words in place of "Zorvix Server".
 QString hostName(int words)
