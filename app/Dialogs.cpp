@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 
-#include <QCoreApplication>
+#include "KeyRepeats.h"
+
+#include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QSettings>
 
 namespace zorvix {
@@ -17,6 +20,25 @@ void keepNoSettings()
         QSettings::setPath(format, QSettings::UserScope, nowhere);
 }
 
+// A key held from before a message box came up repeats into it, where Enter
+// or Space would press its focused button unasked; a repeat answers nothing.
+class RepeatsAnswerNothing final : public QObject {
+public:
+    explicit RepeatsAnswerNothing(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* to = qobject_cast<QWidget*>(watched);
+        return to && to->window() == &box_ && isRepeat(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    QWidget& box_;
+};
+
 class RealDialogs final : public Dialogs {
 public:
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -28,6 +50,7 @@ public:
         // anything; none of it is markup.
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultButton);
+        const RepeatsAnswerNothing repeats(box);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 
@@ -50,6 +73,12 @@ void Dialogs::install(Dialogs* dialogs) { installed = dialogs ? dialogs : &real;
 void showError(QWidget* parent, const QString& title, const QString& text)
 {
     Dialogs::current().message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return Dialogs::current().message(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace zorvix

@@ -30,4 +30,8 @@ public:
 // The error report of the program: exclamation icon, one OK button.
 void showError(QWidget* parent, const QString& title, const QString& text);
 
+// A question whose careful answer is No: question icon, Yes and No, No the
+// default and Escape's answer. True for Yes.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text);
+
 } // namespace zorvix

@@ -29,6 +29,9 @@ void frmMain::cmdLaunch_Click()
     }
     const QString& commandLine = std::get<QString>(result);
     lblThing_->setText(commandLine);
+    const qsizetype arguments = gameArgumentCount(GamePath, commandLine);
+    if (arguments > gameArgumentLimit && !askYesNo(this, "Too Many Arguments", tooManyArgumentsText(arguments)))
+        return;
     const GameStart start = startGame(GamePath, commandLine);
     if (!start.started)
         showError(this, "Error", launchFailureText(GamePath, start.error));

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "GameStart.h"
+
 namespace zorvix {
 
 CommandLineResult BuildCommandLine(const LaunchOptions& o, const QString& gamePath)
@@ -55,6 +57,20 @@ CommandLineResult BuildCommandLine(const LaunchOptions& o, const QString& gamePa
     }
 
     return gamePath + " +set game zorvix" + tail;
+}
+
+qsizetype gameArgumentCount(const QString& gamePath, const QString& commandLine)
+{
+    return gameCommand(gamePath, commandLine).arguments.size();
+}
+
+QString tooManyArgumentsText(qsizetype count)
+{
+    return QStringLiteral("The command line has %1 arguments. Quake 2 takes at most %2 and will not start with "
+                          "more.\n\nLeave the options you do not need at their defaults to make it shorter.\n\n"
+                          "Launch anyway?")
+        .arg(count)
+        .arg(gameArgumentLimit);
 }
 
 } // namespace zorvix

@@ -776,6 +776,101 @@ def one_game_per_press(s):
         s.expect_arguments(what, [*DEFAULT_ARGUMENTS, "+map", held_map])
 
 
+def host_named(s, words):
+    """Types a Host Name of `words` words on the Server Settings tab; the
+    arguments of the dedicated server on q2dm1 then, 20 and the name's."""
+    name = [f"w{i}" for i in range(1, words + 1)]
+    s.click_tab(2)            # &Server Settings
+    s.type_into("txtHostName", " ".join(name))
+    return [*DEFAULT_ARGUMENTS, "+set", "dedicated", "1", "+hostname", *name, "+set", "maxclients", "8",
+            "+set", "dmflags", "0", "+setmaster", *s.opts.master.split(), "+map", "q2dm1"]
+
+
+def the_question(s, what):
+    """The question before a launch of too many arguments, once it shows;
+    given the keyboard."""
+    box = s.display.wait_for_window("Too Many Arguments", f"the question after {what}")
+    s.display.focus(box)
+    return box
+
+
+def clipboard(s):
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=s.display.env(), capture_output=True,
+                            timeout=10)
+    return result.stdout.decode("utf-8", errors="replace")
+
+
+def expect_no_start(s, what):
+    time.sleep(1.0)
+    if s.game_starts():
+        raise Failure(f"expected {what} to start nothing; quake2.exe was started")
+
+
+def fifty_arguments_ask_first(s):
+    """A dedicated server whose Host Name of many words makes 50 arguments:
+    the launch asks first, in a box a person answers with Y, N, Escape or
+    Enter, and only Yes starts the game, with the whole line; a held Ctrl+L or
+    Enter asks once and answers nothing. At 49 the game starts at once."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.display.repeat_held_keys(200, 30)
+    s.click_tab(1)            # &Maps
+    s.type_into("txtMap", "q2dm1")
+    s.click_tab(2)
+    s.click("chkDedicated")
+    fifty = host_named(s, 30)
+    shown = os.path.join(s.quake, "quake2.exe") + " " + " ".join(fifty)
+
+    s.display.key("ctrl+l")
+    box = the_question(s, "Ctrl+L at 50 arguments")
+    s.screenshot("question")
+    s.display.key("n")
+    s.display.wait_until_gone(box, "the question after N")
+    expect_no_start(s, "No")
+    # The Output tab is current and shows the line that was built.
+    s.display.focus(s.main)
+    s.click("lblThing")
+    s.display.key("ctrl+a", "ctrl+c")
+    if not wait_until(lambda: clipboard(s) == shown, 10):
+        raise Failure(f"expected the Output tab to show\n  {shown!r}\nafter No; it holds\n  {clipboard(s)!r}")
+
+    for key in ("Escape", "Return"):
+        s.display.focus(s.main)
+        s.display.key("ctrl+l")
+        box = the_question(s, f"Ctrl+L, before {key}")
+        s.display.key(key)
+        s.display.wait_until_gone(box, f"the question after {key}")
+        expect_no_start(s, f"{key} on the question")
+
+    def held_then_yes(keys, what, starts):
+        """The key held asks once, and answers nothing: Y starts the game."""
+        s.display.focus(s.main)
+        s.display.hold(keys, 1.5)
+        box = the_question(s, what)
+        s.display.key("y")
+        s.display.wait_until_gone(box, "the question after Y")
+        s.expect_arguments(f"{what}, then Y", fifty)
+        expect_starts(s, f"{what}, then Y", starts)
+
+    held_then_yes("ctrl+l", "Ctrl+L held for 1.5 s", 1)
+    # The focus on Launch ZVX, for Enter.
+    s.click("cmdLaunch")
+    s.display.key("n")
+    s.display.wait_until_gone(the_question(s, "a click on Launch ZVX"), "the question after N")
+    os.remove(s.game_record())
+    held_then_yes("Return", "Enter held for 1.5 s on Launch ZVX", 2)
+
+    os.remove(s.game_record())
+    s.display.focus(s.main)
+    forty_nine = host_named(s, 29)
+    s.display.key("ctrl+l")
+    s.expect_arguments("Ctrl+L at 49 arguments", forty_nine)
+    if s.display.windows("^Too Many Arguments$"):
+        raise Failure("expected no question at 49 arguments; it was asked")
+    expect_starts(s, "Ctrl+L at 49 arguments", 3)
+
+
 def double_click_on_the_splash(s):
     """A click on the splash hands over and does nothing else: the second
     click of a double-click lands on the main window that has just opened
@@ -882,6 +977,7 @@ SCENARIOS = {
     "keyboard-launch": keyboard_only_launch,
     "paste-one-line": paste_stays_on_one_line,
     "one-game-per-press": one_game_per_press,
+    "argument-limit": fifty_arguments_ask_first,
     "splash-double-click": double_click_on_the_splash,
     "centred-frames": frames_centred_under_a_window_manager,
 }

@@ -477,11 +477,54 @@ def no_program_is_named_in_the_reason(s):
     expect_launch_failure(s, "the message that quake2.exe is no program", words.replace("%1", GAME_PATH))
 
 
+def fifty_arguments_ask_first(s):
+    """At 50 arguments Ctrl+L asks first, in plain words with Yes and No, as
+    Ctrl+C on the box copies them; N starts nothing, Y starts the raw line
+    whole. At 49 the game starts at once."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.click_tab(MAPS)
+    s.type_into("txtMap", "q2dm1")
+    s.click_tab(SERVER)
+    s.click("chkDedicated")
+    fifty = e2e.host_named(s, 30)
+    text = ("The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+            "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
+    for key, starts in (("n", 0), ("y", 1)):
+        s.display.focus(s.main)
+        s.display.key("ctrl+l")
+        box = s.display.wait_for_window("Too Many Arguments", f"the question before {key}")
+        title, said, buttons = s.message(box, "Too Many Arguments")
+        # Qt copies the buttons' captions with their access keys' marks.
+        shown = (title, said, [b.replace("&", "") for b in buttons])
+        if shown != ("Too Many Arguments", text, ["Yes", "No"]):
+            raise Failure(f"expected the question to say\n  {text!r}\nwith the buttons Yes and No; it says\n"
+                          f"  {shown[1]!r}\ntitled {shown[0]!r} with the buttons {shown[2]}")
+        s.display.key(key)
+        s.display.wait_until_gone(box, f"the question after {key}")
+        if starts:
+            s.expect_start("Y on the question", " " + " ".join(fifty))
+        else:
+            time.sleep(1.0)
+        if s.game_starts() != starts:
+            raise Failure(f"after {key.upper()} on the question, expected {starts} starts of quake2.exe; there "
+                          f"were {s.game_starts()}")
+    s.forget_last_start()
+    s.display.focus(s.main)
+    forty_nine = e2e.host_named(s, 29)
+    s.display.key("ctrl+l")
+    s.expect_start("Ctrl+L at 49 arguments", " " + " ".join(forty_nine))
+    if s.display.windows("^Too Many Arguments$"):
+        raise Failure("expected no question at 49 arguments; it was asked")
+
+
 SCENARIOS = {
     "windows-package": package_holds_what_runs,
     "windows-examples": worked_examples_arrive_whole,
     "windows-game-missing": missing_game_is_reported,
     "windows-no-program": no_program_is_named_in_the_reason,
+    "windows-argument-limit": fifty_arguments_ask_first,
 }
 
 

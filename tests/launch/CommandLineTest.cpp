@@ -21,6 +21,18 @@ struct Example {
 
 void PrintTo(const Example& e, std::ostream* os) { *os << e.options; }
 
+// The dedicated worked example.
+void dedicatedExample(LaunchOptions& o, Interlocks& r)
+{
+    r.clickCheck(o.chkDedicated);
+    r.clickCheck(o.chkPublic);
+    r.clickCheck(o.chkDown);
+    r.clickCheck(o.chkDl[0]);
+    r.clickCheck(o.chkDl[3]);
+    o.txtMaster.text = "192.0.2.1";
+    o.txtMap.text = "arena";
+}
+
 class WorkedExample : public testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, BuildsTheCommandLine)
@@ -68,16 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"teamplay checked, no team count picked",
                 [](LaunchOptions& o, Interlocks& r) { r.clickCheck(o.chkTeamplay); },
                 "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set teamplay 1 +set maxteams 0"},
-        Example{"dedicated, public, downloads with players and maps, master, map",
-                [](LaunchOptions& o, Interlocks& r) {
-                    r.clickCheck(o.chkDedicated);
-                    r.clickCheck(o.chkPublic);
-                    r.clickCheck(o.chkDown);
-                    r.clickCheck(o.chkDl[0]);
-                    r.clickCheck(o.chkDl[3]);
-                    o.txtMaster.text = "192.0.2.1";
-                    o.txtMap.text = "arena";
-                },
+        Example{"dedicated, public, downloads with players and maps, master, map", dedicatedExample,
                 "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname Zorvix Server "
                 "+set maxclients 8 +set allow_download 1 +set allow_download_players 1 +set allow_download_maps 1 "
                 "+set dmflags 0 +set public 1 +setmaster 192.0.2.1 +map arena"},
@@ -217,3 +220,90 @@ TEST(CommandLineEdges, TypedValuesPassAsTheyStand)
     EXPECT_TRUE(built(o).contains(" +hostname My \"Best\" Server; $(x) +set maxclients 8"));
     EXPECT_TRUE(built(o).endsWith(" +map a b"));
 }
+
+namespace {
+
+// Quake II refuses a line with more than 49 arguments after the program;
+// the launcher counts them as the game is given them.
+struct Counted {
+    const char* options;
+    std::function<void(LaunchOptions&, Interlocks&)> change;
+    qsizetype arguments;
+    const char* path = "C:\\Quake2\\quake2.exe";
+};
+
+void PrintTo(const Counted& c, std::ostream* os) { *os << c.options; }
+
+// A host name of `words` words in place of "Zorvix Server".
+QString hostName(int words)
+{
+    QStringList name{"Zorvix"};
+    for (int i = 1; i < words; ++i)
+        name << QString("Server%1").arg(i);
+    return name.join(' ');
+}
+
+class ArgumentCount : public testing::TestWithParam<Counted> {};
+
+TEST_P(ArgumentCount, IsTheWordsAfterTheProgramAgainstTheLimit)
+{
+    LaunchOptions o;
+    Interlocks rules(o);
+    GetParam().change(o, rules);
+    const QString path = GetParam().path;
+    const QString line = built(o, path);
+    EXPECT_EQ(gameArgumentCount(path, line), GetParam().arguments) << line.toStdString();
+    EXPECT_EQ(gameArgumentCount(path, line) > gameArgumentLimit, GetParam().arguments > 49);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ArgumentCount,
+    testing::Values(
+        Counted{"the dedicated worked example", dedicatedExample, 34},
+        Counted{"the dedicated worked example, a host name of 17 words",
+                [](LaunchOptions& o, Interlocks& r) {
+                    dedicatedExample(o, r);
+                    o.txtHostName.text = hostName(17);
+                },
+                49},
+        Counted{"the dedicated worked example, a host name of 18 words",
+                [](LaunchOptions& o, Interlocks& r) {
+                    dedicatedExample(o, r);
+                    o.txtHostName.text = hostName(18);
+                },
+                50},
+        Counted{"dedicated with every option that combines",
+                [](LaunchOptions& o, Interlocks& r) {
+                    o.txtTimelimit.text = "20";
+                    o.txtFraglimit.text = "30";
+                    r.clickCheck(o.chkTeamplay);
+                    o.cboTeams.text = "2";
+                    r.clickCheck(o.chkSudden);
+                    r.clickCheck(o.chkRealism);
+                    r.clickCheck(o.chkDedicated);
+                    r.clickCheck(o.chkPublic);
+                    r.clickCheck(o.chkDown);
+                    for (CheckField& kind : o.chkDl)
+                        r.clickCheck(kind);
+                    o.txtMap.text = "q2dm1";
+                },
+                58},
+        // The game is given the words: a run of blanks is one break, and
+        // blanks at a value's ends break nothing more.
+        Counted{"a host name with a run of blanks inside and blanks at its ends",
+                [](LaunchOptions& o, Interlocks& r) {
+                    dedicatedExample(o, r);
+                    o.txtHostName.text = "  Zorvix   Server  ";
+                },
+                34},
+        Counted{"an empty host name and master", [](LaunchOptions& o, Interlocks& r) {
+                    dedicatedExample(o, r);
+                    o.txtHostName.text.clear();
+                    o.txtMaster.text.clear();
+                },
+                31},
+        // The program is not an argument, whatever its path holds.
+        Counted{"the dedicated worked example from a folder with blanks", dedicatedExample, 34,
+                "C:\\Quake 2 Games\\quake2.exe"}));
+
+} // namespace

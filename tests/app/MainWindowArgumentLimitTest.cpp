@@ -1,0 +1,199 @@
+// A launch with more arguments than Quake II takes asks first; one it takes
+// starts at once.
+#include "Launching.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace zorvix;
+
+namespace {
+
+QString tooMany(int count)
+{
+    return QString("The command line has %1 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+                   "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
+        .arg(count);
+}
+
+} // namespace
+
+class ArgumentLimit : public Launching {
+protected:
+    // A dedicated server on q2dm1 whose host name has `words` words, typed
+    // on the window; returns the arguments it gives the game, 20 and the
+    // name's.
+    QStringList serverNamed(int words)
+    {
+        QStringList name;
+        for (int i = 1; i <= words; ++i)
+            name << QString("w%1").arg(i);
+        showTab(2);
+        click("chkDedicated");
+        auto* host = control<QLineEdit>("txtHostName");
+        host->selectAll();
+        QTest::keyClicks(host, name.join(' '));
+        showTab(1);
+        QTest::keyClicks(control("txtMap"), "q2dm1");
+        showTab(0);
+        return QStringList{"+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "dedicated", "1", "+hostname"}
+               << name << QStringList{"+set", "maxclients", "8", "+set", "dmflags", "0", "+setmaster"}
+               << window->options().txtMaster.text.split(' ', Qt::SkipEmptyParts) << "+map" << "q2dm1";
+    }
+
+    QString shownLine(const QStringList& arguments) const { return gamePathIn(folder) + " " + arguments.join(' '); }
+
+    void expectTheQuestion(const AskedMessage& m, int count)
+    {
+        EXPECT_EQ(m.title, "Too Many Arguments");
+        EXPECT_EQ(m.text, tooMany(count));
+        EXPECT_EQ(m.icon, QMessageBox::Question);
+        EXPECT_EQ(m.buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(m.defaultButton, QMessageBox::No);
+    }
+};
+
+TEST_F(ArgumentLimit, FiftyAskFirstAndNoStartsNothing)
+{
+    const QStringList arguments = serverNamed(30);
+    ASSERT_EQ(arguments.size(), 50);
+    dialogs.answers = {QMessageBox::No};
+    click("cmdLaunch");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectTheQuestion(dialogs.messages[0], 50);
+    EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+    EXPECT_TRUE(gameArguments(1500).isEmpty());
+}
+
+TEST_F(ArgumentLimit, YesStartsTheWholeLine)
+{
+    const QStringList arguments = serverNamed(30);
+    dialogs.answers = {QMessageBox::Yes};
+    click("cmdLaunch");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectTheQuestion(dialogs.messages[0], 50);
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+    EXPECT_EQ(gameArguments(), arguments);
+}
+
+TEST_F(ArgumentLimit, FortyNineStartAtOnce)
+{
+    const QStringList arguments = serverNamed(29);
+    ASSERT_EQ(arguments.size(), 49);
+    click("cmdLaunch");
+    EXPECT_EQ(gameArguments(), arguments);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+}
+
+TEST_F(ArgumentLimit, IsAskedOnceForEachLaunchByButtonMenuOrCtrlL)
+{
+    const QStringList arguments = serverNamed(31);
+    dialogs.answers.assign(3, QMessageBox::No);
+    click("cmdLaunch");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    control<QAction>("mnuZVXLaunch")->trigger();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    QTest::keyClick(control("cmdLaunch"), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    for (const AskedMessage& m : dialogs.messages)
+        expectTheQuestion(m, 51);
+    EXPECT_TRUE(gameArguments(1500).isEmpty());
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+}
+
+TEST_F(ArgumentLimit, ADedicatedServerWithoutAMapGetsOnlyTheMapMessage)
+{
+    serverNamed(40);
+    showTab(1);
+    QLineEdit* map = control<QLineEdit>("txtMap");
+    QTest::keyClick(map, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(map, Qt::Key_Backspace);
+    ASSERT_TRUE(window->options().txtMap.text.isEmpty());
+    click("cmdLaunch");
+    expectOneError("Error Launching Quake 2", "You must specify a map to run.");
+    EXPECT_TRUE(gameArguments(1500).isEmpty());
+}
+
+namespace {
+
+// A key a person presses on the question; whether the game then starts.
+struct Answer {
+    const char* what;
+    Qt::Key key;
+    bool starts;
+};
+
+void PrintTo(const Answer& a, std::ostream* os) { *os << a.what; }
+
+} // namespace
+
+// The program's real question box, answered from the keyboard.
+class RealQuestion : public ArgumentLimit, public testing::WithParamInterface<Answer> {
+protected:
+    void TearDown() override
+    {
+        Dialogs::install(&dialogs);
+        ArgumentLimit::TearDown();
+    }
+};
+
+TEST_P(RealQuestion, IsAnsweredFromTheKeyboard)
+{
+    const QStringList arguments = serverNamed(30);
+    bool asked = false;
+    int ticks = 0;
+    QTimer answer; // once the box has the focus: reads it, holds Enter, then answers
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QWidget* focused = QApplication::focusWidget();
+        if (asked) {
+            if (++ticks == 500) {
+                ADD_FAILURE() << "the key did not answer the question";
+                box->done(QMessageBox::No);
+            }
+            return;
+        }
+        // It takes the focus a moment after it shows.
+        if ((!focused || focused->window() != box) && ++ticks < 500)
+            return;
+        asked = true;
+        ticks = 0;
+        EXPECT_EQ(box->windowTitle(), "Too Many Arguments");
+        EXPECT_EQ(box->text(), tooMany(50));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+            EXPECT_EQ(read ? read->text(QAccessible::Name) : QString(), tooMany(50));
+        }
+        ASSERT_EQ(focused, box->button(QMessageBox::No));
+        // Enter held from before the question is no answer to it.
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(focused, &repeat);
+        }
+        EXPECT_TRUE(box->isVisible()) << "a held Enter answered the question";
+        QTest::keyClick(focused, GetParam().key);
+    });
+    answer.start();
+    Dialogs::install(nullptr);
+    click("cmdLaunch");
+    ASSERT_TRUE(asked) << "no question came up";
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+    if (GetParam().starts)
+        EXPECT_EQ(gameArguments(), arguments);
+    else
+        EXPECT_TRUE(gameArguments(1500).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RealQuestion,
+                         testing::Values(Answer{"Y", Qt::Key_Y, true}, Answer{"N", Qt::Key_N, false},
+                                         Answer{"Escape", Qt::Key_Escape, false},
+                                         Answer{"Enter on No, the focused button", Qt::Key_Return, false}));
