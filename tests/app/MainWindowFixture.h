@@ -4,6 +4,7 @@
 // main window loaded from it.
 #include "FakeDialogs.h"
 #include "QtPrinters.h"
+#include "StandInRuns.h"
 #include "TabStrip.h"
 #include "frmMain.h"
 
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override
@@ -29,6 +32,7 @@ protected:
         if (!motd.isNull())
             writeFile(folder + "/zorvix/motd.txt", motd);
         qunsetenv("ZORVIX_STANDIN_LOG");
+        games.emplace(root.path());
         open();
     }
 
@@ -40,6 +44,9 @@ protected:
                 w->close();
         delete frmMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (games)
+            EXPECT_TRUE(games->allEnded()) << games->started() - games->ended() << " stand-in games still run";
+        games.reset();
     }
 
     void open()
@@ -119,6 +126,7 @@ protected:
     QByteArray motd = "Welcome to Zorvix\r\nHave fun\r\n";
     FakeDialogs dialogs;
     QTemporaryDir root;
+    std::optional<StandInRuns> games; // every game started, waited for before root goes
     QString folder;
     QPointer<zorvix::frmMain> window;
 };

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "GamePath.h"
 #include "GameStart.h"
+#include "StandInRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
         qputenv("ZORVIX_STANDIN_LOG", QByteArray());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(games.allEnded()) << games.started() - games.ended() << " stand-in games still run";
     }
 
     // What the stand-in recorded in a file beside itself, once it has, a
@@ -69,6 +75,7 @@ protected:
     }
 
     QTemporaryDir root;
+    StandInRuns games{root.path()}; // every game started, waited for before root goes
     QString folder;
 };
 

@@ -27,7 +27,12 @@ TEST_F(GameFolder, TheStandInGetsExactlyTheDedicatedServerArguments)
     EXPECT_EQ(received(), expected);
     // The text shown and the arguments started come from one line.
     EXPECT_EQ(shown, gamePathIn(folder) + " " + expected.join(' '));
-    EXPECT_FALSE(QFile::exists(root.path() + "/x"));
+    // The game finds its data relative to its working folder: its own.
+    EXPECT_TRUE(recorded("quake2-start.txt").contains("folder: " + QDir::toNativeSeparators(folder)))
+        << recorded("quake2-start.txt").join('\n').toStdString();
+    // A shell handed the folder's path would have run its "touch x" there.
+    for (const QString& place : {folder, root.path(), QDir::currentPath()})
+        EXPECT_FALSE(QFile::exists(place + "/x")) << place.toStdString();
 }
 
 TEST_F(GameFolder, ShellTextInAValueReachesTheGameLiterally)

@@ -1,14 +1,12 @@
+// What the stand-in learns of its start on Windows, where a program gets one
+// raw line and a start-up record.
 #include "StartRecord.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 #include <algorithm>
-#endif
 
 namespace standin {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -67,15 +65,5 @@ std::string startRecord()
     return "line: " + utf8(GetCommandLineW()) + "\nfolder: " + utf8(folder.c_str()) +
            "\nmaximized: " + (maximized ? "yes" : "no") + "\n";
 }
-
-#else
-
-std::vector<std::string> arguments(int argc, char* argv[]) { return {argv + 1, argv + argc}; }
-
-std::filesystem::path ownFolder(const char* argv0) { return std::filesystem::path(argv0).parent_path(); }
-
-std::string startRecord() { return {}; }
-
-#endif
 
 } // namespace standin
