@@ -2,6 +2,7 @@
 
 // A Quake II folder with the stand-in game and a message of the day, and the
 // main window loaded from it.
+#include "DetachedGames.h"
 #include "FakeDialogs.h"
 #include "QtPrinters.h"
 #include "StandInRuns.h"
@@ -44,8 +45,7 @@ protected:
                 w->close();
         delete frmMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (games)
-            EXPECT_TRUE(games->allEnded()) << games->started() - games->ended() << " stand-in games still run";
+        EXPECT_TRUE(detachedGamesEnded()) << "a game started still runs";
         games.reset();
     }
 
@@ -126,7 +126,7 @@ protected:
     QByteArray motd = "Welcome to Zorvix\r\nHave fun\r\n";
     FakeDialogs dialogs;
     QTemporaryDir root;
-    std::optional<StandInRuns> games; // every game started, waited for before root goes
+    std::optional<StandInRuns> games; // counts the games started
     QString folder;
     QPointer<zorvix::frmMain> window;
 };
