@@ -79,6 +79,13 @@ protected:
     QString folder;
 };
 
+// Which platform's expectations hold, where a table has a column for each;
+// defined by the platform's own test file.
+enum class Platform { Posix, Windows };
+Platform testedPlatform();
+
 } // namespace gametest
 
 using gametest::GameFolder;
+using gametest::Platform;
+using gametest::testedPlatform;

@@ -62,18 +62,22 @@ TEST_F(GameFolder, APlainCommandLineSplitsAtBlanks)
     EXPECT_EQ(c.arguments, (QStringList{"+set", "game", "zorvix", "+hostname", "+map", "x"}));
 }
 
-// Which program GamePath names, for what the application folder holds.
+// Which program GamePath names, for what the application folder holds, on
+// each platform: a Linux port's game is "quake2", without ".exe"; Windows
+// runs only a program named .exe.
 TEST(GamePathChoice, FollowsWhatTheFolderHolds)
 {
     const struct {
         QStringList files;
         QStringList folders;
-        QString expected;
+        QString posix;
+        QString windows;
     } cases[] = {
-        {{}, {}, "quake2.exe"},
-        {{"quake2.exe"}, {}, "quake2.exe"},
-        {{"quake2.exe", "quake2"}, {}, "quake2.exe"},
-        {{}, {"quake2"}, "quake2.exe"}, // a folder of that name is not the game
+        {{}, {}, "quake2.exe", "quake2.exe"},
+        {{"quake2.exe"}, {}, "quake2.exe", "quake2.exe"},
+        {{"quake2.exe", "quake2"}, {}, "quake2.exe", "quake2.exe"},
+        {{}, {"quake2"}, "quake2.exe", "quake2.exe"}, // a folder of that name is not the game
+        {{"quake2"}, {}, "quake2", "quake2.exe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.files.join(", ").toStdString() + " / " + c.folders.join(", ").toStdString());
@@ -85,8 +89,24 @@ TEST(GamePathChoice, FollowsWhatTheFolderHolds)
         }
         for (const QString& name : c.folders)
             ASSERT_TRUE(QDir(root.path()).mkdir(name));
-        EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath(c.expected)));
+        const QString expected = testedPlatform() == Platform::Windows ? c.windows : c.posix;
+        EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath(expected)));
     }
+}
+
+// The game's path is the folder's, in the platform's own separators.
+TEST(GamePathChoice, IsTheGameProgramInTheApplicationFolder)
+{
+    const struct {
+        QString folder;
+        QString posix;
+        QString windows;
+    } cases[] = {
+        {"/opt/Quake 2", "/opt/Quake 2/quake2.exe", "\\opt\\Quake 2\\quake2.exe"},
+        {"C:/Quake2", "C:/Quake2/quake2.exe", "C:\\Quake2\\quake2.exe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gamePathIn(c.folder), testedPlatform() == Platform::Windows ? c.windows : c.posix);
 }
 
 // What Windows hands the game: the shown line as it stands, the program in
