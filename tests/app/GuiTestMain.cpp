@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -18,15 +19,19 @@ namespace {
 bool inATest() { return testing::UnitTest::GetInstance()->current_test_info() != nullptr; }
 
 // What QTest::failOnWarning does for tests run by QTest, for tests run by
-// GoogleTest. The offscreen platform's notices of what it cannot do are
-// about the test display, not the program.
+// GoogleTest. The notices of the test displays, of what they cannot do, are
+// about them, not the program: the offscreen platform's, and Wine's, which
+// lacks a call of Windows 10 and cannot read some of the system's icons.
 QtMessageHandler qtHandler = nullptr;
+
+const QRegularExpression platformNotice(QStringLiteral(
+    "^(This plugin does not support|EnableNonClientDpiScaling\\(\\) failed for HWND "
+    "|QPixmap::fromWinHICON\\(\\), failed to GetIconInfo\\(\\))"));
 
 void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     qtHandler(type, context, message);
-    const bool platformNotice = message.startsWith(QLatin1String("This plugin does not support"));
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNotice && inATest())
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNotice.match(message).hasMatch() && inATest())
         ADD_FAILURE() << "Qt warned: " << message.toStdString();
 }
 

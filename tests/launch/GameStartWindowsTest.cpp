@@ -5,6 +5,8 @@
 
 #include "QtPrinters.h"
 
+#include <vector>
+
 using namespace zorvix;
 
 TEST_F(GameFolder, TheGameGetsTheShownLineItsFolderAndAMaximizedWindow)
@@ -28,20 +30,24 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
 
     // Each is the system's own text for the error, its insert the program,
     // not Qt's summary.
+    // Windows refuses a folder as access denied; Wine, as an invalid handle.
     const struct {
         QString program;
-        DWORD error;
+        std::vector<DWORD> errors;
     } cases[] = {
-        {folder + "/missing.exe", ERROR_FILE_NOT_FOUND},
-        {folder + "/notes.exe", ERROR_BAD_EXE_FORMAT},
-        {folder + "/folder.exe", ERROR_ACCESS_DENIED},
+        {folder + "/missing.exe", {ERROR_FILE_NOT_FOUND}},
+        {folder + "/notes.exe", {ERROR_BAD_EXE_FORMAT}},
+        {folder + "/folder.exe", {ERROR_ACCESS_DENIED, ERROR_INVALID_HANDLE}},
     };
     for (const auto& c : cases) {
         const QString path = QDir::toNativeSeparators(c.program);
         SCOPED_TRACE(path.toStdString());
         QString error;
         EXPECT_FALSE(startGame(path, path + " +set game zorvix", &error));
-        EXPECT_EQ(error, systemText(c.error).replace("%1", path));
+        QStringList texts;
+        for (const DWORD code : c.errors)
+            texts << systemText(code).replace("%1", path);
+        EXPECT_TRUE(texts.contains(error)) << error.toStdString() << " is none of " << texts.join(" / ").toStdString();
         EXPECT_EQ(launchFailureText(path, error), "Error launching Quake2\n\n" + path + "\n" + error);
     }
 }
