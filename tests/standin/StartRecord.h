@@ -1,7 +1,7 @@
 #pragma once
 
-// What the stand-in learns of its start; the one place that knows the
-// platform.
+// What the stand-in learns of its start; the one part that knows the
+// platform (StartRecord_win.cpp, StartRecord_unix.cpp).
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,3 @@
-// What the stand-in learns of its start on Windows, where a program gets one
-// raw line and a start-up record.
 #include "StartRecord.h"
 
 #include <windows.h>
