@@ -3,13 +3,13 @@
 // that nothing ends fails its test in seconds, not at CTest's timeout.
 #include "ClassicFont.h"
 #include "DetachedGames.h"
+#include "QtWarningsFail.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,23 +17,6 @@
 namespace {
 
 bool inATest() { return testing::UnitTest::GetInstance()->current_test_info() != nullptr; }
-
-// What QTest::failOnWarning does for tests run by QTest, for tests run by
-// GoogleTest. The notices of the test displays, of what they cannot do, are
-// about them, not the program: the offscreen platform's, and Wine's, which
-// lacks a call of Windows 10 and cannot read some of the system's icons.
-QtMessageHandler qtHandler = nullptr;
-
-const QRegularExpression platformNotice(QStringLiteral(
-    "^(This plugin does not support|EnableNonClientDpiScaling\\(\\) failed for HWND "
-    "|QPixmap::fromWinHICON\\(\\), failed to GetIconInfo\\(\\))"));
-
-void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    qtHandler(type, context, message);
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNotice.match(message).hasMatch() && inATest())
-        ADD_FAILURE() << "Qt warned: " << message.toStdString();
-}
 
 // Closes a modal window that stays up with nothing to answer it, and ends
 // the program's event loop when a test has run far too long, failing the
@@ -98,7 +81,7 @@ int main(int argc, char* argv[])
     zorvix::registerClassicFonts();
     adoptDetachedGames();
     testing::InitGoogleTest(&argc, argv);
-    qtHandler = qInstallMessageHandler(failOnWarning);
+    failTestsOnQtWarnings();
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     return RUN_ALL_TESTS();
 }
