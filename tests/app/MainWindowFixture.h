@@ -5,7 +5,6 @@
 #include "DetachedGames.h"
 #include "FakeDialogs.h"
 #include "QtPrinters.h"
-#include "StandInRuns.h"
 #include "TabStrip.h"
 #include "frmMain.h"
 
@@ -19,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override
@@ -33,7 +30,6 @@ protected:
         if (!motd.isNull())
             writeFile(folder + "/zorvix/motd.txt", motd);
         qunsetenv("ZORVIX_STANDIN_LOG");
-        games.emplace(root.path());
         open();
     }
 
@@ -45,8 +41,7 @@ protected:
                 w->close();
         delete frmMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(detachedGamesEnded()) << "a game started still runs";
-        games.reset();
+        EXPECT_TRUE(detachedGamesEnded()) << "a game started still runs"; // before root goes
     }
 
     void open()
@@ -126,7 +121,6 @@ protected:
     QByteArray motd = "Welcome to Zorvix\r\nHave fun\r\n";
     FakeDialogs dialogs;
     QTemporaryDir root;
-    std::optional<StandInRuns> games; // counts the games started
     QString folder;
     QPointer<zorvix::frmMain> window;
 };

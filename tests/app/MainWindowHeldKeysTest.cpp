@@ -46,10 +46,17 @@ protected:
 
     void SetUp() override
     {
+        qputenv("ZORVIX_STANDIN_STARTS", QFile::encodeName(startsFile()));
         MainWindowTest::SetUp();
         dialogs.answers.assign(16, QMessageBox::No); // the exit question
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        qunsetenv("ZORVIX_STANDIN_STARTS");
     }
 
     // A key event from the window system at a moment of its own (in ms), to
@@ -91,7 +98,11 @@ protected:
         return int(std::ranges::count(dialogs.messages, title, &AskedMessage::title));
     }
 
-    int gameStarts() const { return games->started(); }
+    int gameStarts() const
+    {
+        QFile f(startsFile());
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
 
     int timesDone(Command command) const
     {
@@ -116,6 +127,7 @@ protected:
         return timesDone(command);
     }
 
+    QString startsFile() const { return root.path() + "/game-starts.txt"; } // the stand-in notes each start
     ulong now = 100000;
 };
 

@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "GamePath.h"
 #include "GameStart.h"
-#include "StandInRuns.h"
+#include "DetachedGames.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
+        adoptDetachedGames();
         folder = root.path() + "/Quake 2 $(touch x); y";
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
@@ -32,7 +33,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(games.allEnded()) << games.started() - games.ended() << " stand-in games still run";
+        EXPECT_TRUE(detachedGamesEnded()) << "a game started still runs"; // before root goes
     }
 
     // What the stand-in recorded in a file beside itself, once it has, a
@@ -75,7 +76,6 @@ protected:
     }
 
     QTemporaryDir root;
-    StandInRuns games{root.path()}; // every game started, waited for before root goes
     QString folder;
 };
 

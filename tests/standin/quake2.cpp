@@ -3,9 +3,7 @@
 // ZORVIX_STANDIN_LOG or else to quake2-args.txt beside itself, prints them,
 // and exits. With ZORVIX_STANDIN_STARTS set, it first appends the moment it
 // started (CLOCK_REALTIME, in nanoseconds) to the file so named, one line a
-// start: how tests count starts and the benchmark times a launch. With
-// ZORVIX_STANDIN_ENDS set, its last act is to append a line to that file, so
-// a test can wait for every start to end before it removes the folder. What the
+// start: how tests count starts and the benchmark times a launch. What the
 // system hands a program beyond its arguments (its working folder, and on
 // Windows its raw line and window) goes into a start record beside the log
 // (StartRecord.h).
@@ -38,20 +36,10 @@ bool writeWhole(const fs::path& file, const std::string& text)
     return !ec;
 }
 
-// Appends the end line when main returns, whichever way.
-struct EndNote {
-    ~EndNote()
-    {
-        if (const char* ends = std::getenv("ZORVIX_STANDIN_ENDS"); ends && *ends)
-            std::ofstream(ends, std::ios::app) << "ended\n";
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const EndNote end;
     if (const char* starts = std::getenv("ZORVIX_STANDIN_STARTS"); starts && *starts) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::ofstream(starts, std::ios::app)

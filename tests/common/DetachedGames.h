@@ -5,7 +5,7 @@
 // The test program takes the games it starts as its own here, to wait for
 // each to end before a folder goes.
 
-// Once, before any game starts.
+// Before any game starts; again does no harm.
 void adoptDetachedGames();
 
 // Whether every game started so far has ended, waiting a while for it.

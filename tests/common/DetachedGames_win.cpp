@@ -14,6 +14,8 @@ HANDLE job = nullptr;
 // Every process this program starts joins its job, unless it asks to leave.
 void adoptDetachedGames()
 {
+    if (job)
+        return;
     job = CreateJobObjectW(nullptr, nullptr);
     if (job && !AssignProcessToJobObject(job, GetCurrentProcess())) {
         CloseHandle(job);
