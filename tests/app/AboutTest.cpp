@@ -1,5 +1,6 @@
 // The About window: its look, one window at most, an inert link, OK, and a
 // life of its own beside the main window.
+#include "FakeDialogs.h"
 #include "QtPrinters.h"
 #include "Twips.h"
 #include "Version.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -202,9 +204,23 @@ TEST_F(AboutTest, OkByMouseClosesIt)
 
 TEST_F(AboutTest, TheCloseBoxClosesItWithoutAQuestion)
 {
+    // A question would come through the program's boxes, noted here, or as
+    // a modal window of its own while the close is handled, answered here.
+    FakeDialogs dialogs;
+    QStringList modals;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modals << modal->metaObject()->className();
+            modal->done(QDialog::Rejected);
+        }
+    });
+    watch.start(10);
     QCloseEvent close; // from the window system
     QCoreApplication::sendEvent(about->windowHandle(), &close);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    watch.stop();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(modals, QStringList());
     EXPECT_TRUE(gone());
 }
 

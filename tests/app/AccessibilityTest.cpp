@@ -4,6 +4,7 @@
 
 #include "GamePath.h"
 #include "OptionTable.h"
+#include "ShownVersion.h"
 #include "frmAbout.h"
 #include "frmSplash.h"
 
@@ -190,11 +191,12 @@ TEST(AccessibleWindows, TheSplashAndAboutExposeTheirTexts)
     splash->show();
     EXPECT_EQ(name(spoken(splash)), "Zorvix Launch");
     const QStringList splashTexts = staticTexts(splash);
-    for (const char* text : {"Tarrowind's", "Zorvix Launch", "Windows 95/98/NT", "Version 0.1",
-                             "Copyright (C) 1999 Tarrowind",
-                             "Tarrowind is in no way responsible for the use of this product or any damages "
-                             "resulting from the use of it."})
-        EXPECT_TRUE(splashTexts.contains(text)) << text;
+    for (const QString& text : {QStringLiteral("Tarrowind's"), QStringLiteral("Zorvix Launch"),
+                                QStringLiteral("Windows 95/98/NT"), shownVersion(),
+                                QStringLiteral("Copyright (C) 1999 Tarrowind"),
+                                QStringLiteral("Tarrowind is in no way responsible for the use of this product or "
+                                               "any damages resulting from the use of it.")})
+        EXPECT_TRUE(splashTexts.contains(text)) << text.toStdString();
     delete splash;
 
     frmAbout* about = frmAbout::showAbout();

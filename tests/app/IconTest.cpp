@@ -86,7 +86,8 @@ TEST(VersionResource, CarriesTheProjectVersionAndTheIcon)
     ASSERT_FALSE(rc.isEmpty());
     using namespace zorvix::version;
     const QString numbers = QStringLiteral("%1,%2,%3,%4").arg(major).arg(minor).arg(patch).arg(build);
-    EXPECT_EQ(numbers, "0,1,0,34");
+    // The four numbers are the version's text, as a correct bump changes both.
+    EXPECT_EQ(numbers, QString::fromLatin1(text).replace('.', ','));
     EXPECT_TRUE(rc.contains("\nFILEVERSION " + numbers + "\n")) << rc.toStdString();
     EXPECT_TRUE(rc.contains("\nPRODUCTVERSION " + numbers + "\n"));
     EXPECT_TRUE(rc.contains(QStringLiteral("VALUE \"FileVersion\", \"%1\"").arg(text)));

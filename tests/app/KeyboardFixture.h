@@ -8,6 +8,7 @@
 #include "OptionTable.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,16 +29,18 @@ inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsize
 
 inline const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
 
-// The ways text reaches a box other than typing it key by key.
-enum class Way { CtrlV, ShiftInsert, Drop, InputMethod };
+// The ways text reaches a box: typed key by key, and the others.
+enum class Way { CtrlV, ShiftInsert, Drop, InputMethod, Typing };
 
 inline void PrintTo(Way way, std::ostream* os)
 {
-    const char* names[] = {"Ctrl+V", "Shift+Insert", "a drop", "an input method"};
+    const char* names[] = {"Ctrl+V", "Shift+Insert", "a drop", "an input method", "typing"};
     *os << names[int(way)];
 }
 
-inline void put(QLineEdit* box, Way way, const QString& text)
+// Puts text into a single-line box or the message-of-the-day box, whose
+// viewport takes what is dropped. Typed, a line break is Return.
+inline void put(QWidget* box, Way way, const QString& text)
 {
     switch (way) {
     case Way::CtrlV:
@@ -49,19 +52,34 @@ inline void put(QLineEdit* box, Way way, const QString& text)
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Way::Drop: {
+        QWidget* target = box;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(box))
+            target = area->viewport();
         QMimeData data;
         data.setText(text);
-        const QPointF end(box->width() - 2, box->height() / 2);
+        const QPointF end(target->width() - 2, target->height() - 2);
         QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &enter);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &drop);
+        QCoreApplication::sendEvent(target, &drop);
         break;
     }
     case Way::InputMethod: {
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QCoreApplication::sendEvent(box, &commit);
+        break;
+    }
+    case Way::Typing: {
+        const QStringList lines = QString(text).replace("\r\n", "\n").split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(box, Qt::Key_Return);
+            for (const QChar c : lines[i])
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         break;
     }
     }

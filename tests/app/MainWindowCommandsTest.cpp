@@ -16,12 +16,30 @@ namespace {
 
 QPlainTextEdit* motdBox(QWidget* window) { return window->findChild<QPlainTextEdit*>("txtMOTD"); }
 
+// The question closing the main window asks, and nothing else.
+void expectExitQuestion(const AskedMessage& asked)
+{
+    EXPECT_EQ(asked.text, "Are you sure you want to exit?");
+    EXPECT_EQ(asked.title, "Zorvix Launch");
+    EXPECT_EQ(asked.icon, QMessageBox::Question);
+    EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(asked.defaultButton, QMessageBox::Yes);
+}
+
 } // namespace
 
-TEST_F(MainWindowTest, RestoreDefaultsPutsEverythingBackWithoutAQuestion)
+// Restore Defaults, by Ctrl+R from the message-of-the-day box or by its
+// button: every field, label, tab and the window's size go back.
+class RestoreDefaults : public MainWindowTest, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr bool byCtrlR = true;
+};
+
+TEST_P(RestoreDefaults, PutsEverythingBackWithoutAQuestion)
 {
     const QString cfg = folder + "/server.cfg";
     QTest::keyClicks(control("txtFraglimit"), "30");
+    click("chkFreeze");
     click("chkTeamplay");
     click("cmdLaunch");
     ASSERT_FALSE(control<QLabel>("lblThing")->text().isEmpty());
@@ -36,7 +54,10 @@ TEST_F(MainWindowTest, RestoreDefaultsPutsEverythingBackWithoutAQuestion)
     const QSize designSize = window->size() - QSize(50, 20);
     QPointer<frmMain> old = window;
 
-    QTest::keyClick(motdBox(window), Qt::Key_R, Qt::ControlModifier);
+    if (GetParam() == byCtrlR)
+        QTest::keyClick(motdBox(window), Qt::Key_R, Qt::ControlModifier);
+    else
+        QTest::mouseClick(control("cmdRestore"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     window = frmMain::current();
@@ -48,6 +69,7 @@ TEST_F(MainWindowTest, RestoreDefaultsPutsEverythingBackWithoutAQuestion)
     Interlocks(defaults).startUp();
     EXPECT_EQ(window->options(), defaults);
     EXPECT_FALSE(control<QAbstractButton>("chkTeamplay")->isChecked());
+    EXPECT_FALSE(control<QAbstractButton>("chkFreeze")->isChecked());
     EXPECT_EQ(control<QLineEdit>("txtFraglimit")->text(), "");
     EXPECT_EQ(window->tabStrip()->currentIndex(), 0);
     EXPECT_EQ(control<QLabel>("lblThing")->text(), "");
@@ -64,16 +86,8 @@ TEST_F(MainWindowTest, RestoreDefaultsPutsEverythingBackWithoutAQuestion)
     EXPECT_EQ(control<QLabel>("lblConfig")->text(), "");
 }
 
-TEST_F(MainWindowTest, TheRestoreButtonDoesWhatCtrlRDoes)
-{
-    click("chkFreeze");
-    click("cmdRestore");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window = frmMain::current();
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->options().chkFreeze.checked);
-    EXPECT_TRUE(dialogs.messages.empty());
-}
+INSTANTIATE_TEST_SUITE_P(CtrlROrTheButton, RestoreDefaults, testing::Bool(),
+                         [](const auto& info) { return info.param ? "CtrlR" : "TheButton"; });
 
 TEST_F(MainWindowTest, CtrlXInATextBoxAsksAndNoKeepsEverything)
 {
@@ -85,12 +99,7 @@ TEST_F(MainWindowTest, CtrlXInATextBoxAsksAndNoKeepsEverything)
     QTest::keyClick(map, Qt::Key_X, Qt::ControlModifier);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    const AskedMessage& asked = dialogs.messages[0];
-    EXPECT_EQ(asked.text, "Are you sure you want to exit?");
-    EXPECT_EQ(asked.title, "Zorvix Launch");
-    EXPECT_EQ(asked.icon, QMessageBox::Question);
-    EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(asked.defaultButton, QMessageBox::Yes);
+    expectExitQuestion(dialogs.messages[0]);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(map->text(), "base1"); // not cut
@@ -101,7 +110,8 @@ TEST_F(MainWindowTest, CtrlXInATextBoxAsksAndNoKeepsEverything)
     QTest::keyClick(map, Qt::Key_X, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    expectExitQuestion(dialogs.messages[1]);
 }
 
 TEST_F(MainWindowTest, CtrlXInTheMessageBoxEditorRunsExitToo)
@@ -111,7 +121,10 @@ TEST_F(MainWindowTest, CtrlXInTheMessageBoxEditorRunsExitToo)
     box->selectAll();
     dialogs.answers = {QMessageBox::No};
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectExitQuestion(dialogs.messages[0]);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(box->toPlainText(), "Welcome to Zorvix\nHave fun");
 }
 
@@ -254,7 +267,12 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsTheBox)
     click("cmdSave");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(dialogs.messages[0].text.contains("motd.txt"));
+    EXPECT_EQ(dialogs.messages[0].title, "MOTD Not Saved");
+    // The reason is what stands in the file's place, and the file is as it was.
+    const QString text = dialogs.messages[0].text;
+    const QString reason = QDir::toNativeSeparators(folder + "/zorvix/motd.txt") + " is a folder";
+    EXPECT_TRUE(text.startsWith("motd.txt could not be saved: " + reason)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\nThe file was left as it was. Your text is still in the box.")) << text.toStdString();
     EXPECT_EQ(box->toPlainText(), typed);
     EXPECT_TRUE(control("cmdSave")->isEnabled());
 }

@@ -2,6 +2,7 @@
 
 // A Quake II folder with the stand-in game and a message of the day, and the
 // main window loaded from it.
+#include "DetachedGames.h"
 #include "FakeDialogs.h"
 #include "QtPrinters.h"
 #include "TabStrip.h"
@@ -40,6 +41,7 @@ protected:
                 w->close();
         delete frmMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(detachedGamesEnded()) << "a game started still runs"; // before root goes
     }
 
     void open()

@@ -3,6 +3,7 @@
 // message-of-the-day box.
 #include "KeyboardFixture.h"
 
+#include "MotdEdit.h"
 #include "OneLineEdit.h"
 #include "OptionTable.h"
 
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <functional>
@@ -267,6 +269,38 @@ TEST_F(MainWindowKeyboard, TheMessageOfTheDayCountsWhatAltGrTypes)
     QTest::keyClick(box, '{', Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(box->toPlainText().size(), 256);
 }
+
+// The message-of-the-day box holds 256 characters as the file counts them,
+// a line break two, whichever way the text comes.
+class IntoTheMessageOfTheDay : public MainWindowKeyboard, public testing::WithParamInterface<Way> {};
+
+TEST_P(IntoTheMessageOfTheDay, StopsAtTheLimitWithLineBreaksCountingTwo)
+{
+    showTab(5);
+    auto* box = focus<MotdEdit>("txtMOTD");
+    ASSERT_EQ(box->maxLength(), 256);
+    const struct {
+        const char* what;
+        QString put;
+        QString kept;  // of what was put in one piece: cut where it no longer fits
+        QString typed; // key by key: a key that does not fit is refused, the next may fit
+    } cases[] = {
+        {"characters", "bcdefghij", "bcdefg", "bcdefg"},
+        {"line breaks", "b\nc\nd", "b\nc\n", "b\nc\n"},
+        {"a line break with one place left", "bcdef\ng", "bcdef", "bcdefg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setPlainText(QString(250, u'a'));
+        box->moveCursor(QTextCursor::End);
+        put(box, GetParam(), c.put);
+        EXPECT_EQ(box->fileText(), QString(250, u'a') + (GetParam() == Way::Typing ? c.typed : c.kept));
+        EXPECT_LE(MotdEdit::fileLength(box->fileText()), 256);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, IntoTheMessageOfTheDay,
+                         testing::Values(Way::Typing, Way::CtrlV, Way::ShiftInsert, Way::Drop, Way::InputMethod));
 
 // What a pasted map makes of the game's arguments: line breaks and tabs
 // become blanks, so the words stay on one line.

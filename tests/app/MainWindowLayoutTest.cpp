@@ -12,10 +12,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <map>
+#include <vector>
 
 using namespace zorvix;
 
@@ -135,6 +139,131 @@ TEST_F(MainWindowLayout, TheWindowsOwnControlsAndTabs)
     }
     EXPECT_EQ(menus, (QStringList{"&Zorvix", "&Restore Defaults Ctrl+R", "&Launch Zorvix Ctrl+L", "-", "E&xit Ctrl+X",
                                   "&Help", "&About "}));
+}
+
+// A few places as designed, written out here rather than read from the table
+// the window is built from, so that a wrong row shows.
+TEST_F(MainWindowLayout, AFewControlsStandWhereTheyWereDesigned)
+{
+    const struct {
+        const char* name;
+        int tab;
+        Frame frame;
+        Twips place;
+    } designs[] = {
+        {"chkDeath", 0, Frame::None, {240, 3720, 1695, 255}},
+        {"chkStats", 0, Frame::None, {240, 3960, 1335, 255}},
+        {"chkRealism", 0, Frame::None, {240, 4200, 975, 255}},
+        {"txtCapLimit", 0, Frame::None, {1560, 960, 495, 285}},
+        {"txtMap", 1, Frame::None, {1080, 780, 1455, 285}},
+        {"txtDMFlags", 2, Frame::fraServer, {3000, 600, 855, 285}},
+        {"Label1(23)", 2, Frame::fraServer, {2160, 600, 735, 255}},
+        {"chkDl(3)", 2, Frame::fraDl, {480, 1200, 975, 255}},
+        {"fraDl", 2, Frame::None, {120, 4080, 4095, 1575}},
+        {"optHUD(2)", 4, Frame::None, {3000, 5280, 735, 255}},
+    };
+    for (const auto& d : designs)
+        expectPlaced(control(d.name), d.tab, d.frame, d.place);
+}
+
+namespace {
+
+// The controls a person sees on a tab: those placed on its page, and those
+// placed in a frame on it; not the parts that make up a control.
+std::vector<QWidget*> placedOn(QWidget* page)
+{
+    std::vector<QWidget*> placed;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        const bool inFrame = qobject_cast<QGroupBox*>(parent) && parent->parentWidget() == page;
+        if ((parent == page || inFrame) && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            placed.push_back(w);
+    }
+    return placed;
+}
+
+std::string nameOf(const QWidget* w) { return w->objectName().toStdString(); }
+
+} // namespace
+
+// What no table can fake: each control within its tab's page area or its
+// frame, and no two of them on top of each other.
+TEST_F(MainWindowLayout, EveryControlLiesInsideItsTabOrFrameAndNoneCoversAnother)
+{
+    auto* tabs = window->tabStrip();
+    const QRect pageArea(0, pixels(720), tabs->width(), tabs->height() - pixels(720));
+    int looked = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        QWidget* page = tabs->page(tab);
+        std::vector<QWidget*> placed = placedOn(page);
+        looked += int(placed.size());
+        EXPECT_FALSE(placed.empty());
+        for (QWidget* w : placed) {
+            const QRect onTabs(w->mapTo(tabs, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(pageArea.contains(onTabs)) << nameOf(w) << " at " << testing::PrintToString(onTabs);
+            if (w->parentWidget() != page)
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                    << nameOf(w) << " leaves its frame " << nameOf(w->parentWidget());
+        }
+        // The design leaves neighbours touching by a pixel (a check box 255
+        // twips high every 240); more than that is one drawn over another.
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                QWidget* a = placed[i];
+                QWidget* b = placed[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue; // a frame and what it holds
+                const QRect overlap = QRect(a->mapTo(page, QPoint(0, 0)), a->size())
+                                          .intersected(QRect(b->mapTo(page, QPoint(0, 0)), b->size()));
+                EXPECT_FALSE(overlap.width() > 1 && overlap.height() > 1)
+                    << nameOf(a) << " and " << nameOf(b) << " share " << testing::PrintToString(overlap);
+            }
+        }
+    }
+    // Every placed control was looked at, not only a few.
+    EXPECT_GE(looked, int(optionControls().size() + labelControls().size() + frameControls().size()));
+}
+
+// Alt and a letter must name one control. The keys that work on every tab
+// (the tabs' own, the menus', Restore Defaults') are unique, and so are
+// those of one tab's controls, among themselves and with Restore Defaults.
+// ("&Save Changes" shares its S with the header "&Server Settings" by
+// design: there the header's key makes that tab current.)
+TEST_F(MainWindowLayout, AccessKeysAreUnique)
+{
+    const auto keyOf = [](const QString& caption) { return QKeySequence::mnemonic(caption).toString(); };
+    auto* tabs = window->tabStrip();
+    std::map<QString, QString> always; // key -> what has it
+    const auto add = [&keyOf](std::map<QString, QString>& keys, const QString& caption, const QString& what) {
+        const QString key = keyOf(caption);
+        if (key.isEmpty())
+            return;
+        const auto [at, added] = keys.emplace(key, what);
+        EXPECT_TRUE(added) << key.toStdString() << " is the key of both " << at->second.toStdString() << " and "
+                           << what.toStdString();
+    };
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        add(always, tabs->caption(tab), "tab " + tabs->caption(tab));
+    for (QAction* menu : window->menuBar()->actions())
+        add(always, menu->text(), "menu " + menu->text());
+    add(always, control<QAbstractButton>("cmdRestore")->text(), "cmdRestore");
+    add(always, control<QAbstractButton>("cmdLaunch")->text(), "cmdLaunch");
+    EXPECT_EQ(always.size(), std::size_t(tabs->count()) + window->menuBar()->actions().size() + 1);
+
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        std::map<QString, QString> keys;
+        add(keys, control<QAbstractButton>("cmdRestore")->text(), "cmdRestore");
+        for (QWidget* w : placedOn(tabs->page(tab))) {
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                add(keys, button->text(), w->objectName());
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                add(keys, label->text(), w->objectName());
+            else if (auto* frame = qobject_cast<QGroupBox*>(w))
+                add(keys, frame->title(), w->objectName());
+        }
+    }
 }
 
 // Every caption is whole where it is drawn, in the face that really draws it.

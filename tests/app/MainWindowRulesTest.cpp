@@ -1,72 +1,85 @@
 #include "MainWindowFixture.h"
 
+#include "Interlocks.h"
+#include "OptionTable.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <map>
-#include <set>
+#include <string>
 
 using namespace zorvix;
 
 namespace {
 
-struct Shown {
-    int state;
-    const char* clicked; // the control clicked to get there
-    const char* gameType;
-    std::set<std::string> checked;
-    std::set<std::string> enabled;
-};
-
-const std::vector<std::string> ruleControls{"optGType(0)", "optGType(1)", "optGType(2)", "optGType(3)",
-                                            "chkDeath",    "chkFreeze",   "chkSudden",   "chkTeamplay",
-                                            "cboTeams",    "txtCapLimit", "txtVorgul",   "txtMinPlayers"};
+// What one control of the window shows, as the option record says it
+// should: its value and whether it can be used.
+void expectShows(QWidget* w, const OptionControl& c, const LaunchOptions& o)
+{
+    SCOPED_TRACE(std::string(c.name));
+    switch (c.kind) {
+    case ControlKind::GameTypeButton:
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), o.optGType.selected == c.index);
+        EXPECT_EQ(w->isEnabled(), o.optGType.enabled[c.index]);
+        break;
+    case ControlKind::HudButton:
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), o.optHUD.selected == c.index);
+        EXPECT_EQ(w->isEnabled(), o.optHUD.enabled[c.index]);
+        break;
+    case ControlKind::CheckBox: {
+        const CheckField& field = c.check(const_cast<LaunchOptions&>(o));
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), field.checked);
+        EXPECT_EQ(w->isEnabled(), field.enabled);
+        break;
+    }
+    case ControlKind::TextBox:
+    case ControlKind::TeamList: {
+        const TextField& field = c.text(const_cast<LaunchOptions&>(o));
+        const auto* list = qobject_cast<QComboBox*>(w);
+        EXPECT_EQ(list ? list->currentText() : qobject_cast<QLineEdit*>(w)->text(), field.text);
+        EXPECT_EQ(w->isEnabled(), field.enabled);
+        break;
+    }
+    }
+}
 
 } // namespace
 
-TEST_F(MainWindowTest, ClicksReachTheRulesAndTheirChangesShowAtOnce)
+// Each click runs the rules on the window's record, as on the record alone
+// (whose states the rules' own tests hold), and every control shows the
+// record at once.
+TEST_F(MainWindowTest, ClicksReachTheRulesAndEveryControlShowsTheRecord)
 {
-    const std::set<std::string> state1Enabled{"optGType(0)", "optGType(1)", "optGType(3)", "chkDeath",
-                                              "chkFreeze",   "chkSudden",   "chkTeamplay"};
-    const Shown run[] = {
-        {1, nullptr, "optGType(3)", {"chkDeath"}, state1Enabled},
-        {2, "optGType(0)", "optGType(0)", {"chkDeath"},
-         {"optGType(0)", "optGType(1)", "optGType(3)", "chkFreeze", "chkSudden", "txtCapLimit"}},
-        {8, "chkFreeze", "optGType(0)", {"chkDeath", "chkFreeze"},
-         {"optGType(0)", "optGType(3)", "chkFreeze", "txtCapLimit"}},
-        {4, "optGType(3)", "optGType(3)", {"chkDeath", "chkFreeze"}, {"optGType(0)", "optGType(3)", "chkFreeze"}},
-        {1, "chkFreeze", "optGType(3)", {"chkDeath"}, state1Enabled},
-        {6, "chkTeamplay", "optGType(3)", {"chkDeath", "chkTeamplay"},
-         {"optGType(3)", "chkSudden", "chkTeamplay", "cboTeams"}},
-        {10, "chkSudden", "optGType(3)", {"chkDeath", "chkSudden", "chkTeamplay"},
-         {"optGType(3)", "chkSudden", "chkTeamplay", "cboTeams"}},
-        {5, "chkTeamplay", "optGType(3)", {"chkDeath", "chkSudden"},
-         {"optGType(0)", "optGType(3)", "chkSudden", "chkTeamplay"}},
+    LaunchOptions model;
+    Interlocks rules(model);
+    rules.startUp();
+    const auto expectEveryControlShows = [&](const LaunchOptions& o) {
+        for (const OptionControl& c : optionControls())
+            expectShows(control(std::string(c.name).c_str()), c, o);
     };
-    for (const Shown& step : run) {
-        if (step.clicked)
-            click(step.clicked);
-        SCOPED_TRACE("state " + std::to_string(step.state) + (step.clicked ? " after clicking " : "") +
-                     (step.clicked ? step.clicked : ""));
-        std::set<std::string> checked, enabled;
-        std::string selected;
-        for (const std::string& name : ruleControls) {
-            QWidget* w = control(name.c_str());
-            if (w->isEnabled())
-                enabled.insert(name);
-            auto* b = qobject_cast<QAbstractButton*>(w);
-            if (b && b->isChecked()) {
-                if (name.starts_with("opt"))
-                    selected = name;
-                else
-                    checked.insert(name);
-            }
+    expectEveryControlShows(window->options());
+    EXPECT_EQ(window->options(), model);
+
+    const char* clicks[] = {"optGType(0)", "chkFreeze",  "optGType(3)", "chkFreeze",  "chkTeamplay", "chkSudden",
+                            "chkTeamplay", "optGType(1)", "chkRealism", "chkDown",    "chkDl(1)",    "chkDown",
+                            "optHUD(1)",   "optGType(0)", "chkSudden",  "chkDeath",   "optGType(3)", "chkTeamplay"};
+    for (const char* name : clicks) {
+        SCOPED_TRACE(std::string("after clicking ") + name);
+        const OptionControl& c = optionControl(name);
+        showTab(c.tab);
+        const bool usable = control(name)->isEnabled();
+        click(name);
+        if (usable) {
+            if (c.kind == ControlKind::GameTypeButton)
+                rules.clickGameType(c.index);
+            else if (c.kind == ControlKind::HudButton)
+                rules.clickHud(c.index);
+            else
+                rules.clickCheck(c.check(model));
         }
-        EXPECT_EQ(selected, step.gameType);
-        EXPECT_EQ(checked, step.checked);
-        EXPECT_EQ(enabled, step.enabled);
-        EXPECT_EQ(control<QLineEdit>("txtCapLimit")->text(), "4"); // the rules never touch texts
+        EXPECT_EQ(window->options(), model);
+        expectEveryControlShows(window->options());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -114,9 +115,14 @@ TEST_P(OutsideText, AMessageShowsItExactly)
         QTest::keyClick(box, Qt::Key_Return);
     });
     answer.start();
-    Dialogs::install(nullptr);
-    showError(window, "MOTD Not Saved", text);
-    Dialogs::install(&dialogs);
+    {
+        // The real boxes only for this one; the fakes again however it ends.
+        Dialogs::install(nullptr);
+        const std::unique_ptr<FakeDialogs, void (*)(FakeDialogs*)> again(&dialogs, [](FakeDialogs* fake) {
+            Dialogs::install(fake);
+        });
+        showError(window, "MOTD Not Saved", text);
+    }
     ASSERT_TRUE(found) << "no message box came up";
     EXPECT_EQ(shown, text);
 }

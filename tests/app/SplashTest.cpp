@@ -2,8 +2,8 @@
 // character key, a click anywhere on it or its timer.
 #include "ArialMetrics.h"
 #include "QtPrinters.h"
+#include "ShownVersion.h"
 #include "Twips.h"
-#include "Version.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -122,7 +122,7 @@ TEST_F(SplashTest, WindowAndControlsStandWhereDesigned)
     enum Sizing { Fixed, KeepsLeft, KeepsRight };
     struct Row {
         const char* name;
-        const char* text;
+        QString text;
         QRect design; // twips
         qreal points;
         bool bold;
@@ -132,7 +132,7 @@ TEST_F(SplashTest, WindowAndControlsStandWhereDesigned)
         {"lblCompanyProduct", "Tarrowind's", {2280, 705, 2835, 435}, 18, true, KeepsLeft},
         {"lblProductName", "Zorvix Launch", {2400, 1140, 4605, 765}, 32.25, true, KeepsLeft},
         {"lblPlatform", "Windows 95/98/NT", {4080, 2340, 2775, 360}, 15.75, true, KeepsRight},
-        {"lblVersion", "Version 0.1", {5970, 2700, 885, 285}, 12, true, KeepsRight},
+        {"lblVersion", shownVersion(), {5970, 2700, 885, 285}, 12, true, KeepsRight},
         {"lblCopyright", "Copyright (C) 1999 Tarrowind", {4320, 3000, 2655, 255}, 8.25, false, Fixed},
         {"lblWarning",
          "Tarrowind is in no way responsible for the use of this product or any damages resulting from the use of it.",
@@ -176,8 +176,7 @@ TEST_F(SplashTest, VersionLabelShowsMajorAndMinorVersion)
 {
     auto* version = qobject_cast<QLabel*>(control("lblVersion"));
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->text(), "Version 0.1");
-    EXPECT_EQ(version->text(), QStringLiteral("Version %1.%2").arg(zorvix::version::major).arg(zorvix::version::minor));
+    EXPECT_EQ(version->text(), shownVersion());
 }
 
 TEST_F(SplashTest, TimerRunsFromLoadForFiveSeconds)

@@ -264,6 +264,29 @@ class Scenario:
         actual = self.launch_record(what)
         if actual != expected:
             raise Failure(f"{what}: expected quake2.exe to get the arguments\n  {expected}\nit got\n  {actual}")
+        # Written before the arguments: there once they are. The game finds its
+        # data relative to its working folder, which is its own, not the one
+        # the launcher was started from.
+        with open(os.path.join(self.quake, "quake2-start.txt"), "rb") as f:
+            record = f.read().decode("utf-8", errors="surrogateescape").splitlines()
+        if f"folder: {self.quake}" not in record:
+            raise Failure(f"{what}: expected quake2.exe to start in its own folder {self.quake}; its record says "
+                          f"{record}")
+
+    def darkest(self, name):
+        """The darkest grey (0 black to 65535 white) drawn inside a control
+        of the main window: a caption in the text colour, or a dimmed one."""
+        left, top = self.origin()
+        place = self.places.control(name)
+        per_pixel = self.places.per_pixel
+        box = [round(place[k] / per_pixel) for k in ("left", "top", "width", "height")]
+        shot = self.screenshot(f"look-{name}")
+        result = subprocess.run(["convert", shot, "-crop", f"{box[2]}x{box[3]}+{left + box[0]}+{top + box[1]}",
+                                 "-colorspace", "Gray", "-format", "%[min]", "info:"],
+                                capture_output=True, text=True, timeout=20)
+        if result.returncode != 0:
+            raise Failure(f"could not read the picture of {name}: {result.stderr.strip()}")
+        return float(result.stdout)
 
     def screenshot(self, label):
         return self.display.screenshot(os.path.join(self.dir, f"{label}.png"))
@@ -401,10 +424,14 @@ def splash_hands_over_on_a_key(s):
     splash = s.splash()
     s.display.key("shift", "ctrl", "Right", "Down")
     time.sleep(0.5)
-    if time.monotonic() - s.started_at < SPLASH_TIMER:
-        if not s.display.is_shown(splash) or s.display.windows("^" + MAIN_TITLE.replace(".", "\\.") + "$"):
-            raise Failure("expected Shift, Ctrl and the arrow keys to leave the splash open; "
-                          f"shown after them: {s.display.shown_names()}")
+    open_still = s.display.is_shown(splash) and not s.display.windows("^" + MAIN_TITLE.replace(".", "\\.") + "$")
+    # Past the splash's own time, its closing would tell nothing of the keys.
+    if time.monotonic() - s.started_at >= SPLASH_TIMER:
+        raise Failure(f"could not tell whether Shift, Ctrl and the arrow keys leave the splash open: the check "
+                      f"came more than {SPLASH_TIMER} s after the start, when the splash closes by itself")
+    if not open_still:
+        raise Failure("expected Shift, Ctrl and the arrow keys to leave the splash open; "
+                      f"shown after them: {s.display.shown_names()}")
     s.key_hands_over(splash, "z")
     if len(s.display.windows(pid=s.program.pid)) != 1:
         raise Failure(f"expected the main window alone after the hand-over; shown: {s.display.shown_names()}")
@@ -609,12 +636,22 @@ def missing_motd_is_reported_first(s, make=None):
     s.display.key("Return")
     s.display.wait_until_gone(box, "the report after Return")
     s.main_window()
-    # Save is disabled: typing and clicking it writes no file.
+    # Save is disabled, and shows it: its caption is dimmed, where Restore
+    # Defaults, a command button as it is, draws its own in the text colour.
     s.click_tab(5)
+    time.sleep(0.3)
+    save, restore = s.darkest("cmdSave"), s.darkest("cmdRestore")
+    if save < restore + 16384:
+        raise Failure("expected Save Changes to be disabled without a readable motd.txt, its caption dimmed; it is "
+                      f"drawn as dark as Restore Defaults' (darkest grey {save:.0f} to {restore:.0f} of 65535)")
+    # Typing and clicking it writes no file and reports nothing.
     s.click("txtMOTD")
     s.display.type("hello")
     s.click("cmdSave")
     time.sleep(1.0)
+    if s.display.windows("^MOTD Not Saved$", pid=s.program.pid):
+        raise Failure("expected a click on the disabled Save Changes to do nothing; it tried to save and says "
+                      "\"MOTD Not Saved\"")
     if describe(s.motd_path()) != found:
         raise Failure("expected Save Changes to be disabled without a readable motd.txt; it wrote the file, which "
                       f"was {found} and is now {describe(s.motd_path())}")

@@ -10,7 +10,7 @@ is read from the stand-in's records.
     wine.py --work DIR --setup --build DIR --cpack CPACK --places EXE
             --reason EXE --qt-bin DIR
     wine.py --work DIR --scenario NAME --package ZIP-NAME --standin EXE
-            --demo-motd FILE --master HOST --objdump TOOL
+            --demo-motd FILE --master HOST --objdump TOOL --examples JSON
 
 The setup makes, once, what the scenarios share: the zip, made by CPack from
 the build as scripts/windows-package makes it, a booted Wine prefix that each
@@ -364,57 +364,13 @@ def package_holds_what_runs(s):
                       f"folder; it loaded {sorted(from_package)} from there, and also {elsewhere}")
 
 
-MAP_MISSING = None
-
-
-def typed(name, text):
-    return ("type", name, text)
-
-
-def clicked(name):
-    return ("click", name)
-
-
-def on_tab(index):
-    return ("tab", index)
-
-
-MAPS, SERVER = 1, 2  # tabs
-# The worked examples of the command line, and a Host Name typed with its
-# double quotes: the options changed from the defaults, by a person's
-# clicks and typing, and the raw line quake2.exe gets after the program.
-EXAMPLES = [
-    ("none", [], " +set game zorvix +set deathmatch 1"),
-    ("time limit 20, map arena",
-     [typed("txtTimelimit", "20"), on_tab(MAPS), typed("txtMap", "arena")],
-     " +set game zorvix +set timelimit 20 +set deathmatch 1 +map arena"),
-    ("game type 0 (capture limit stays 4), frag limit 30, map arena",
-     [clicked("optGType(0)"), typed("txtFraglimit", "30"), on_tab(MAPS), typed("txtMap", "arena")],
-     " +set game zorvix +set fraglimit 30 +set deathmatch 1 +set ctf 1 +set capturelimit 4 +map arena"),
-    ("game type 1, freezes 05, minimum players x, realism unchecked",
-     [clicked("optGType(1)"), typed("txtVorgul", "05"), typed("txtMinPlayers", "x"), clicked("chkRealism")],
-     " +set game zorvix +set deathmatch 1 +set vorgul 5 +set minplayers 0 +set realism 0"),
-    ("teamplay checked, no team count picked",
-     [clicked("chkTeamplay")],
-     " +set game zorvix +set deathmatch 1 +set teamplay 1 +set maxteams 0"),
-    ("dedicated, no map",
-     [on_tab(SERVER), clicked("chkDedicated")],
-     MAP_MISSING),
-    ("dedicated, public, downloads allowed with players and maps, master 192.0.2.1, map arena",
-     [on_tab(SERVER), clicked("chkDedicated"), clicked("chkPublic"), clicked("chkDown"), clicked("chkDl(0)"),
-      clicked("chkDl(3)"), typed("txtMaster", "192.0.2.1"), on_tab(MAPS), typed("txtMap", "arena")],
-     " +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname Zorvix Server +set maxclients 8"
-     " +set allow_download 1 +set allow_download_players 1 +set allow_download_maps 1 +set dmflags 0"
-     " +set public 1 +setmaster 192.0.2.1 +map arena"),
-    ("time limit 20, server address 192.0.2.7, no map",
-     [typed("txtTimelimit", "20"), on_tab(SERVER), typed("txtIP", "192.0.2.7")],
-     " +set game zorvix +connect 192.0.2.7"),
-    ('dedicated, Host Name typed as "Zorvix Server" with its quotes, map arena',
-     [on_tab(SERVER), clicked("chkDedicated"), typed("txtHostName", '"Zorvix Server"'), on_tab(MAPS),
-      typed("txtMap", "arena")],
-     ' +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname "Zorvix Server" +set maxclients 8'
-     ' +set dmflags 0 +setmaster {master} +map arena'),
-]
+def worked_examples(path):
+    """The worked examples of the command line, from the table that
+    CommandLineTest reads too: what each changes from the defaults, as clicks
+    and typing, and what follows the program on the line (None: a dedicated
+    server without a map, which starts nothing)."""
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["examples"]
 
 
 def worked_examples_arrive_whole(s):
@@ -425,23 +381,27 @@ def worked_examples_arrive_whole(s):
     s.start()
     s.hand_over()
     launched = 0
-    for i, (what, steps, tail) in enumerate(EXAMPLES):
+    for i, example in enumerate(worked_examples(s.opts.examples)):
+        what, line = example["options"], example["line"]
         if i:
             s.restore_defaults()
-        for step in steps:
-            if step[0] == "tab":
-                s.click_tab(step[1])
-            elif step[0] == "click":
+        tab = 0
+        for step in example["steps"]:
+            on = s.places.control(step[1])["tab"]
+            if on != tab:
+                s.click_tab(on)
+                tab = on
+            if step[0] == "click":
                 s.click(step[1])
             else:
                 s.type_into(step[1], step[2])
         s.forget_last_start()
         s.display.key("ctrl+l")
-        if tail is MAP_MISSING:
+        if line is None:
             s.expect_message(f"the map message for {what}", "Error Launching Quake 2",
                              "You must specify a map to run.")
         else:
-            s.expect_start(f"Ctrl+L for {what}", tail.format(master=s.opts.master))
+            s.expect_start(f"Ctrl+L for {what}", line.replace("{master}", s.opts.master))
             launched += 1
         if s.game_starts() != launched:
             raise Failure(f"after {what}: expected {launched} starts of quake2.exe in all; there were "
@@ -534,10 +494,10 @@ def main():
     parser.add_argument("--setup", action="store_true")
     parser.add_argument("--scenario", choices=sorted(SCENARIOS))
     for name in ("build", "cpack", "places", "reason", "qt-bin", "package", "standin", "demo-motd", "master",
-                 "objdump"):
+                 "objdump", "examples"):
         parser.add_argument("--" + name)
     opts = parser.parse_args()
-    for name in ("work", "build", "places", "reason", "qt_bin", "standin", "demo_motd"):
+    for name in ("work", "build", "places", "reason", "qt_bin", "standin", "demo_motd", "examples"):
         if getattr(opts, name):
             setattr(opts, name, os.path.abspath(getattr(opts, name)))
 

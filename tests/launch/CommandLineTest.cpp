@@ -1,11 +1,18 @@
 #include "CommandLine.h"
 #include "Interlocks.h"
+#include "OptionTable.h"
 
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+#include <vector>
 
 using namespace zorvix;
 
@@ -13,13 +20,49 @@ namespace {
 
 const QString gamePath = QStringLiteral("C:\\Quake2\\quake2.exe");
 
+// One worked example, as the table that the Windows end-to-end scenarios
+// read too holds it.
 struct Example {
-    const char* options;
-    std::function<void(LaunchOptions&, Interlocks&)> change;
-    std::variant<const char*, MapMissing> expected;
+    QString options;
+    QJsonArray steps;     // ["click", control] or ["type", control, text], in order
+    std::optional<QString> line; // what follows the program; none: the map is missing
+    std::optional<qsizetype> arguments;
 };
 
-void PrintTo(const Example& e, std::ostream* os) { *os << e.options; }
+void PrintTo(const Example& e, std::ostream* os) { *os << e.options.toStdString(); }
+
+std::vector<Example> workedExamples()
+{
+    QFile file(QStringLiteral(WORKED_EXAMPLES));
+    if (!file.open(QIODevice::ReadOnly))
+        return {{"the table " WORKED_EXAMPLES " could not be read", {}, {}, {}}};
+    const QString master = LaunchOptions().txtMaster.text;
+    std::vector<Example> examples;
+    for (const QJsonValue row : QJsonDocument::fromJson(file.readAll())["examples"].toArray()) {
+        Example e{row["options"].toString(), row["steps"].toArray(), {}, {}};
+        if (!row["line"].isNull())
+            e.line = row["line"].toString().replace("{master}", master);
+        if (row["arguments"].isDouble())
+            e.arguments = row["arguments"].toInteger();
+        examples.push_back(e);
+    }
+    return examples;
+}
+
+// The steps as a person's clicks and typing do them: a click runs the rules.
+void apply(const QJsonArray& steps, LaunchOptions& o, Interlocks& rules)
+{
+    for (const QJsonValue step : steps) {
+        const QJsonArray s = step.toArray();
+        const OptionControl& c = optionControl(s[1].toString().toStdString());
+        if (s[0] == "type")
+            c.text(o).text = s[2].toString();
+        else if (c.kind == ControlKind::GameTypeButton)
+            rules.clickGameType(c.index);
+        else
+            rules.clickCheck(c.check(o));
+    }
+}
 
 // The dedicated worked example.
 void dedicatedExample(LaunchOptions& o, Interlocks& r)
@@ -37,61 +80,24 @@ class WorkedExample : public testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, BuildsTheCommandLine)
 {
+    const Example& e = GetParam();
+    ASSERT_FALSE(e.steps.isEmpty() && e.options != "none") << e.options.toStdString();
     LaunchOptions o;
     Interlocks rules(o);
-    GetParam().change(o, rules);
+    apply(e.steps, o, rules);
     const CommandLineResult result = BuildCommandLine(o, gamePath);
-    if (std::holds_alternative<MapMissing>(GetParam().expected)) {
+    if (!e.line) {
         EXPECT_TRUE(std::holds_alternative<MapMissing>(result));
-    } else {
-        ASSERT_TRUE(std::holds_alternative<QString>(result));
-        EXPECT_EQ(std::get<QString>(result).toStdString(), std::get<const char*>(GetParam().expected));
+        return;
     }
+    ASSERT_TRUE(std::holds_alternative<QString>(result));
+    const QString line = std::get<QString>(result);
+    EXPECT_EQ(line, gamePath + *e.line);
+    if (e.arguments)
+        EXPECT_EQ(line.mid(gamePath.size()).split(u' ', Qt::SkipEmptyParts).size(), *e.arguments) << line.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, WorkedExample,
-    testing::Values(
-        Example{"none", [](LaunchOptions&, Interlocks&) {},
-                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1"},
-        Example{"time limit 20, map arena",
-                [](LaunchOptions& o, Interlocks&) {
-                    o.txtTimelimit.text = "20";
-                    o.txtMap.text = "arena";
-                },
-                "C:\\Quake2\\quake2.exe +set game zorvix +set timelimit 20 +set deathmatch 1 +map arena"},
-        Example{"game type 0, frag limit 30, map arena",
-                [](LaunchOptions& o, Interlocks& r) {
-                    r.clickGameType(GameType::CaptureTheFlag);
-                    o.txtFraglimit.text = "30";
-                    o.txtMap.text = "arena";
-                },
-                "C:\\Quake2\\quake2.exe +set game zorvix +set fraglimit 30 +set deathmatch 1 +set ctf 1 "
-                "+set capturelimit 4 +map arena"},
-        Example{"game type 1, freezes 05, minimum players x, realism unchecked",
-                [](LaunchOptions& o, Interlocks& r) {
-                    r.clickGameType(GameType::VorgulHour);
-                    o.txtVorgul.text = "05";
-                    o.txtMinPlayers.text = "x";
-                    r.clickCheck(o.chkRealism);
-                },
-                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set vorgul 5 +set minplayers 0 "
-                "+set realism 0"},
-        Example{"teamplay checked, no team count picked",
-                [](LaunchOptions& o, Interlocks& r) { r.clickCheck(o.chkTeamplay); },
-                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set teamplay 1 +set maxteams 0"},
-        Example{"dedicated, public, downloads with players and maps, master, map", dedicatedExample,
-                "C:\\Quake2\\quake2.exe +set game zorvix +set deathmatch 1 +set dedicated 1 +hostname Zorvix Server "
-                "+set maxclients 8 +set allow_download 1 +set allow_download_players 1 +set allow_download_maps 1 "
-                "+set dmflags 0 +set public 1 +setmaster 192.0.2.1 +map arena"},
-        Example{"dedicated, no map", [](LaunchOptions& o, Interlocks& r) { r.clickCheck(o.chkDedicated); },
-                MapMissing{}},
-        Example{"time limit 20, server address, no map",
-                [](LaunchOptions& o, Interlocks&) {
-                    o.txtTimelimit.text = "20";
-                    o.txtIP.text = "192.0.2.7";
-                },
-                "C:\\Quake2\\quake2.exe +set game zorvix +connect 192.0.2.7"}));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, testing::ValuesIn(workedExamples()));
 
 QString built(const LaunchOptions& o, const QString& path = QStringLiteral("/q2/quake2.exe"))
 {

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "GamePath.h"
 #include "GameStart.h"
+#include "DetachedGames.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
+        adoptDetachedGames();
         folder = root.path() + "/Quake 2 $(touch x); y";
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/quake2.exe"));
         qputenv("ZORVIX_STANDIN_LOG", QByteArray());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(detachedGamesEnded()) << "a game started still runs"; // before root goes
     }
 
     // What the stand-in recorded in a file beside itself, once it has, a
@@ -72,6 +79,13 @@ protected:
     QString folder;
 };
 
+// Which platform's expectations hold, where a table has a column for each;
+// defined by the platform's own test file.
+enum class Platform { Posix, Windows };
+Platform testedPlatform();
+
 } // namespace gametest
 
 using gametest::GameFolder;
+using gametest::Platform;
+using gametest::testedPlatform;

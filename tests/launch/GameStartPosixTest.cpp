@@ -27,18 +27,4 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
     }
 }
 
-// A Linux port's game, installed without ".exe", is the game when it is the
-// only one there.
-TEST(GamePathChoice, TakesALinuxPortsQuake2)
-{
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QFile port(root.filePath("quake2"));
-    ASSERT_TRUE(port.open(QIODevice::WriteOnly));
-    EXPECT_EQ(gamePathIn(root.path()), root.filePath("quake2"));
-}
-
-TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
-{
-    EXPECT_EQ(gamePathIn("/opt/Quake 2"), "/opt/Quake 2/quake2.exe");
-}
+Platform gametest::testedPlatform() { return Platform::Posix; }

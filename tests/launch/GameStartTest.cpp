@@ -27,7 +27,12 @@ TEST_F(GameFolder, TheStandInGetsExactlyTheDedicatedServerArguments)
     EXPECT_EQ(received(), expected);
     // The text shown and the arguments started come from one line.
     EXPECT_EQ(shown, gamePathIn(folder) + " " + expected.join(' '));
-    EXPECT_FALSE(QFile::exists(root.path() + "/x"));
+    // The game finds its data relative to its working folder: its own.
+    EXPECT_TRUE(recorded("quake2-start.txt").contains("folder: " + QDir::toNativeSeparators(folder)))
+        << recorded("quake2-start.txt").join('\n').toStdString();
+    // A shell handed the folder's path would have run its "touch x" there.
+    for (const QString& place : {folder, root.path(), QDir::currentPath()})
+        EXPECT_FALSE(QFile::exists(place + "/x")) << place.toStdString();
 }
 
 TEST_F(GameFolder, ShellTextInAValueReachesTheGameLiterally)
@@ -57,18 +62,22 @@ TEST_F(GameFolder, APlainCommandLineSplitsAtBlanks)
     EXPECT_EQ(c.arguments, (QStringList{"+set", "game", "zorvix", "+hostname", "+map", "x"}));
 }
 
-// Which program GamePath names, for what the application folder holds.
+// Which program GamePath names, for what the application folder holds, on
+// each platform: a Linux port's game is "quake2", without ".exe"; Windows
+// runs only a program named .exe.
 TEST(GamePathChoice, FollowsWhatTheFolderHolds)
 {
     const struct {
         QStringList files;
         QStringList folders;
-        QString expected;
+        QString posix;
+        QString windows;
     } cases[] = {
-        {{}, {}, "quake2.exe"},
-        {{"quake2.exe"}, {}, "quake2.exe"},
-        {{"quake2.exe", "quake2"}, {}, "quake2.exe"},
-        {{}, {"quake2"}, "quake2.exe"}, // a folder of that name is not the game
+        {{}, {}, "quake2.exe", "quake2.exe"},
+        {{"quake2.exe"}, {}, "quake2.exe", "quake2.exe"},
+        {{"quake2.exe", "quake2"}, {}, "quake2.exe", "quake2.exe"},
+        {{}, {"quake2"}, "quake2.exe", "quake2.exe"}, // a folder of that name is not the game
+        {{"quake2"}, {}, "quake2", "quake2.exe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.files.join(", ").toStdString() + " / " + c.folders.join(", ").toStdString());
@@ -80,8 +89,24 @@ TEST(GamePathChoice, FollowsWhatTheFolderHolds)
         }
         for (const QString& name : c.folders)
             ASSERT_TRUE(QDir(root.path()).mkdir(name));
-        EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath(c.expected)));
+        const QString expected = testedPlatform() == Platform::Windows ? c.windows : c.posix;
+        EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath(expected)));
     }
+}
+
+// The game's path is the folder's, in the platform's own separators.
+TEST(GamePathChoice, IsTheGameProgramInTheApplicationFolder)
+{
+    const struct {
+        QString folder;
+        QString posix;
+        QString windows;
+    } cases[] = {
+        {"/opt/Quake 2", "/opt/Quake 2/quake2.exe", "\\opt\\Quake 2\\quake2.exe"},
+        {"C:/Quake2", "C:/Quake2/quake2.exe", "C:\\Quake2\\quake2.exe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gamePathIn(c.folder), testedPlatform() == Platform::Windows ? c.windows : c.posix);
 }
 
 // What Windows hands the game: the shown line as it stands, the program in

@@ -31,15 +31,27 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
 {
     ASSERT_NO_FATAL_FAILURE(addNonPrograms());
 
-    // Each is the system's own text for the error, not Qt's summary.
-    const QString cases[] = {folder + "/missing.exe", folder + "/notes.exe", folder + "/folder.exe"};
-    for (const QString& program : cases) {
-        const QString path = QDir::toNativeSeparators(program);
+    // Each is the system's own text for the error, its insert the program,
+    // not Qt's summary.
+    // Windows refuses a folder as access denied; Wine, as an invalid handle.
+    const struct {
+        QString program;
+        std::vector<DWORD> errors;
+    } cases[] = {
+        {folder + "/missing.exe", {ERROR_FILE_NOT_FOUND}},
+        {folder + "/notes.exe", {ERROR_BAD_EXE_FORMAT}},
+        {folder + "/folder.exe", {ERROR_ACCESS_DENIED, ERROR_INVALID_HANDLE}},
+    };
+    for (const auto& c : cases) {
+        const QString path = QDir::toNativeSeparators(c.program);
         SCOPED_TRACE(path.toStdString());
         const GameStart start = startGame(path, path + " +set game zorvix");
         EXPECT_FALSE(start.started);
-        EXPECT_FALSE(start.error.isEmpty());
-        EXPECT_FALSE(start.error.contains("Process failed to start")) << start.error.toStdString();
+        QStringList texts;
+        for (const DWORD code : c.errors)
+            texts << systemText(code, path);
+        EXPECT_TRUE(texts.contains(start.error))
+            << start.error.toStdString() << " is none of " << texts.join(" / ").toStdString();
         EXPECT_EQ(launchFailureText(path, start.error), "Error launching Quake2\n\n" + path + "\n" + start.error);
     }
 }
@@ -154,17 +166,4 @@ TEST_F(ElevatedGame, AGameThatCannotStartEitherWayIsReportedWithTheSystemsReason
     EXPECT_EQ(start.error, systemText(ERROR_FILE_NOT_FOUND, path));
 }
 
-// Windows runs only a program named .exe here: a "quake2" is not the game.
-TEST(GamePathChoice, KeepsQuake2ExeOverAFileWithoutExe)
-{
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QFile other(root.filePath("quake2"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    EXPECT_EQ(gamePathIn(root.path()), QDir::toNativeSeparators(root.filePath("quake2.exe")));
-}
-
-TEST(GamePath, IsTheGameProgramInTheApplicationFolder)
-{
-    EXPECT_EQ(gamePathIn("C:/Quake2"), "C:\\Quake2\\quake2.exe");
-}
+Platform gametest::testedPlatform() { return Platform::Windows; }

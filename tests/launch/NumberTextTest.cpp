@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using zorvix::NumberText;
 
 namespace {
@@ -42,13 +44,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Large numbers are written out exactly as typed, never rounded to a double;
 // only an exponent that would add more than 32 zeros stays in E notation.
-INSTANTIATE_TEST_SUITE_P(
-    Large, NumberTextCase,
-    testing::Values(Case{"1E15", "1000000000000000"}, Case{"1000000000000000", "1000000000000000"},
-                    Case{"12345678901234567890", "12345678901234567890"}, Case{"9007199254740993", "9007199254740993"},
-                    Case{"1E32", "100000000000000000000000000000000"},
-                    Case{"1E33", "1E+33"}, Case{"2.5E400", "2.5E+400"}, Case{"-1E309", "-1E+309"},
-                    Case{"1E-400", "1E-400"}, Case{"1E-5", "0.00001"},
-                    Case{"1E99999999999999999999", "1E+1000000000"}, Case{"0E999999", "0"}));
+// An exponent is counted up to 10^9 and no further: so far out, every value
+// is beyond what the game can hold, which reads its settings as floats
+// (at most about 3.4E+38), so 1E+1000000000 is to the game the number typed.
+const Case large[] = {
+    Case{"1E15", "1000000000000000"}, Case{"1000000000000000", "1000000000000000"},
+    Case{"12345678901234567890", "12345678901234567890"}, Case{"9007199254740993", "9007199254740993"},
+    Case{"1E32", "100000000000000000000000000000000"},
+    Case{"1E33", "1E+33"}, Case{"2.5E400", "2.5E+400"}, Case{"-1E309", "-1E+309"},
+    Case{"1E-400", "1E-400"}, Case{"1E-5", "0.00001"},
+    Case{"1E99999999999999999999", "1E+1000000000"}, Case{"0E999999", "0"}};
+
+INSTANTIATE_TEST_SUITE_P(Large, NumberTextCase, testing::ValuesIn(large));
+
+// What the player meets: the game reads the value on the line as the same
+// number as the one typed.
+class LargeNumberText : public testing::TestWithParam<Case> {};
+
+TEST_P(LargeNumberText, IsToTheGameTheNumberTyped)
+{
+    const QString written = NumberText(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(std::strtof(written.toLatin1().constData(), nullptr), std::strtof(GetParam().text, nullptr))
+        << written.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Large, LargeNumberText, testing::ValuesIn(large));
 
 } // namespace

@@ -112,6 +112,9 @@ const std::vector<LoadCase>& loadCases()
         file("one byte past the size limit", longLines(1, zorvix::motdFileLimit - 1), tooLarge),
         file("one byte past the size limit in few entries", numberedLines(3) + longLines(1, zorvix::motdFileLimit),
              tooLarge),
+        {"a line of ten megabytes", Zorvix::WithLargeFile, "0123456789", tooLarge, 10 * 1000 * 1000},
+        {"many lines of one hundred megabytes", Zorvix::WithLargeFile, "Frag them all\r\n", tooLarge,
+         100 * 1000 * 1000},
 
         // The reader's rules.
         file("a comma splits a line, the blank after it goes", "Welcome, players\r\n", shown("Welcome\nplayers")),

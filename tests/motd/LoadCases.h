@@ -15,13 +15,16 @@ namespace zorvix {
 void PrintTo(const MotdLoad& load, std::ostream* os);
 }
 
-enum class Zorvix { Missing, WithoutFile, WithFile };
+// A large file is written in pieces and not kept whole in a case.
+enum class Zorvix { Missing, WithoutFile, WithFile, WithLargeFile };
 
 struct LoadCase {
     const char* name;
     Zorvix folder;
-    QByteArray file; // the bytes of motd.txt, with Zorvix::WithFile
+    QByteArray file; // the bytes of motd.txt, with Zorvix::WithFile; with
+                     // Zorvix::WithLargeFile, repeated until it holds `size`
     zorvix::MotdLoad expected;
+    qint64 size = 0;
 };
 
 inline void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }

@@ -31,6 +31,9 @@ TEST_P(FileOutcome, LoadShowsIt)
     if (c.folder == Zorvix::WithFile) {
         ASSERT_TRUE(app.write(c.file));
     }
+    if (c.folder == Zorvix::WithLargeFile) {
+        ASSERT_TRUE(app.writeRepeated(c.file, c.size));
+    }
 
     EXPECT_EQ(loadMotd(app.path()), c.expected);
     // A load only reads.
@@ -44,6 +47,14 @@ TEST_P(FileOutcome, LoadShowsIt)
     case Zorvix::WithFile:
         EXPECT_EQ(app.read(), c.file);
         break;
+    case Zorvix::WithLargeFile:
+    {
+        QFile written(app.file(AppFolder::motd));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.size(), c.size);
+        EXPECT_EQ(written.read(c.file.size()), c.file);
+        break;
+    }
     }
 }
 
@@ -61,18 +72,6 @@ TEST_F(UnusualInput, FileNamedZorvixIsNoFile)
     ASSERT_TRUE(QDir(app.path()).rmdir("zorvix"));
     ASSERT_TRUE(app.write("Line 1\r\n", "zorvix"));
     EXPECT_EQ(loadMotd(app.path()), noFile);
-}
-
-TEST_F(UnusualInput, LineOfTenMegabytesIsTooLarge)
-{
-    ASSERT_TRUE(app.writeRepeated("0123456789", 10 * 1000 * 1000));
-    EXPECT_EQ(loadMotd(app.path()), tooLarge);
-}
-
-TEST_F(UnusualInput, ManyLinesOfOneHundredMegabytesAreTooLarge)
-{
-    ASSERT_TRUE(app.writeRepeated("Frag them all\r\n", 100 * 1000 * 1000));
-    EXPECT_EQ(loadMotd(app.path()), tooLarge);
 }
 
 // An endless line that counts what was taken from it: a file that grows as

@@ -16,10 +16,9 @@ std::vector<std::string> arguments(int argc, char* argv[]);
 // The folder of the stand-in's own file.
 std::filesystem::path ownFolder(const char* argv0);
 
-// What the system handed the program beyond its arguments, as UTF-8 lines
-// "name: value", or nothing where it hands nothing more. On Windows: the raw
-// command line, the working folder, and whether the window was asked to show
-// maximized.
+// What the system handed the program beyond its arguments, as lines
+// "name: value": the working folder, and on Windows, in UTF-8, the raw
+// command line and whether the window was asked to show maximized.
 std::string startRecord();
 
 } // namespace standin

@@ -1,4 +1,8 @@
+// What the stand-in learns of its start where a program gets its arguments
+// one by one: they and the working folder are all there is.
 #include "StartRecord.h"
+
+#include <system_error>
 
 namespace standin {
 
@@ -6,6 +10,12 @@ std::vector<std::string> arguments(int argc, char* argv[]) { return {argv + 1, a
 
 std::filesystem::path ownFolder(const char* argv0) { return std::filesystem::path(argv0).parent_path(); }
 
-std::string startRecord() { return {}; }
+std::string startRecord()
+{
+    // The game finds its data relative to this folder.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return "folder: " + (error ? "<unknown: " + error.message() + ">" : folder.native()) + "\n";
+}
 
 } // namespace standin

@@ -3,9 +3,10 @@
 // ZORVIX_STANDIN_LOG or else to quake2-args.txt beside itself, prints them,
 // and exits. With ZORVIX_STANDIN_STARTS set, it first appends the moment it
 // started (CLOCK_REALTIME, in nanoseconds) to the file so named, one line a
-// start: how tests count starts and the benchmark times a launch. Where the
-// system hands a program more than its arguments (Windows), that goes into a
-// start record beside the log too (StartRecord.h).
+// start: how tests count starts and the benchmark times a launch. What the
+// system hands a program beyond its arguments (its working folder, and on
+// Windows its raw line and window) goes into a start record beside the log
+// (StartRecord.h).
 #include "StartRecord.h"
 
 #include <chrono>
@@ -50,8 +51,7 @@ int main(int argc, char* argv[])
     const fs::path log = named && *named ? fs::path(named) : standin::ownFolder(argv[0]) / "quake2-args.txt";
 
     // The start record first: a test that sees the log may read it at once.
-    if (const std::string record = standin::startRecord(); !record.empty() &&
-        !writeWhole(log.parent_path() / "quake2-start.txt", record))
+    if (!writeWhole(log.parent_path() / "quake2-start.txt", standin::startRecord()))
         return 1;
     std::string lines;
     for (const std::string& arg : args)

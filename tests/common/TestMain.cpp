@@ -1,0 +1,12 @@
+// Runs the tests that need no window; a Qt warning fails the test that
+// caused it.
+#include "QtWarningsFail.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    failTestsOnQtWarnings();
+    return RUN_ALL_TESTS();
+}
