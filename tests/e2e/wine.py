@@ -364,6 +364,9 @@ def package_holds_what_runs(s):
                       f"folder; it loaded {sorted(from_package)} from there, and also {elsewhere}")
 
 
+MAPS, SERVER = 1, 2  # tabs
+
+
 def worked_examples(path):
     """The worked examples of the command line, from the table that
     CommandLineTest reads too: what each changes from the defaults, as clicks
