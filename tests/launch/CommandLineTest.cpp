@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DedicatedExample.h"
 #include "Interlocks.h"
 #include "OptionTable.h"
 
@@ -62,18 +63,6 @@ void apply(const QJsonArray& steps, LaunchOptions& o, Interlocks& rules)
         else
             rules.clickCheck(c.check(o));
     }
-}
-
-// The dedicated worked example.
-void dedicatedExample(LaunchOptions& o, Interlocks& r)
-{
-    r.clickCheck(o.chkDedicated);
-    r.clickCheck(o.chkPublic);
-    r.clickCheck(o.chkDown);
-    r.clickCheck(o.chkDl[0]);
-    r.clickCheck(o.chkDl[3]);
-    o.txtMaster.text = "192.0.2.1";
-    o.txtMap.text = "arena";
 }
 
 class WorkedExample : public testing::TestWithParam<Example> {};

@@ -1,3 +1,4 @@
+#include "DedicatedExample.h"
 #include "GameFolder.h"
 #include "Interlocks.h"
 
@@ -5,18 +6,11 @@
 
 using namespace zorvix;
 
-
 TEST_F(GameFolder, TheStandInGetsExactlyTheDedicatedServerArguments)
 {
     LaunchOptions o;
     Interlocks rules(o);
-    rules.clickCheck(o.chkDedicated);
-    rules.clickCheck(o.chkPublic);
-    rules.clickCheck(o.chkDown);
-    rules.clickCheck(o.chkDl[0]);
-    rules.clickCheck(o.chkDl[3]);
-    o.txtMaster.text = "192.0.2.1";
-    o.txtMap.text = "arena";
+    dedicatedExample(o, rules);
     const QString shown = launch(o);
 
     const QStringList expected{"+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "dedicated", "1",
