@@ -365,6 +365,7 @@ def package_holds_what_runs(s):
 
 
 MAPS, SERVER = 1, 2  # tabs
+ARGUMENT_LIMIT = 49  # Quake II's; above it the launcher asks before the start
 
 
 def worked_examples(path):
@@ -400,6 +401,12 @@ def worked_examples_arrive_whole(s):
                 s.type_into(step[1], step[2])
         s.forget_last_start()
         s.display.key("ctrl+l")
+        if line is not None and len(line.split()) > ARGUMENT_LIMIT:
+            # More than Quake II takes: the launcher asks first, and Yes
+            # starts the line unchanged.
+            box = s.display.wait_for_window("Too Many Arguments", f"the question for {what}")
+            s.display.key("y")
+            s.display.wait_until_gone(box, f"the question for {what} after Y")
         if line is None:
             s.expect_message(f"the map message for {what}", "Error Launching Quake 2",
                              "You must specify a map to run.")
