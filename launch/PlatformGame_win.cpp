@@ -10,6 +10,8 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <utility>
+
 namespace zorvix {
 
 QByteArray executableFolderName() { return {}; }
@@ -68,14 +70,14 @@ GameStart startGameProcess(const QString& gamePath, const QString& commandLine, 
 {
     // The game splits its raw command line itself and honours no quoting,
     // so it gets the shown line as it stands; QProcess would rebuild it.
-    const QString line = windowsCommandLine(gamePath, commandLine);
+    std::wstring line = windowsCommandLine(gamePath, commandLine).toStdWString();
     // Windows refuses a line of more than 32,767 characters, its end
     // included, with this reason; Wine would start the game with the line
     // cut, so the limit is kept here, for one behaviour wherever it runs.
-    constexpr qsizetype windowsLineLimit = 32767;
-    if (line.toStdWString().size() + 1 > size_t(windowsLineLimit))
+    constexpr size_t windowsLineLimit = 32767;
+    if (line.size() + 1 > windowsLineLimit)
         return {false, systemText(ERROR_FILENAME_EXCED_RANGE)};
-    const WindowsStartRequest request{gamePath.toStdWString(), line.toStdWString(),
+    const WindowsStartRequest request{gamePath.toStdWString(), std::move(line),
                                       commandLine.mid(gamePath.size() + 1).toStdWString(),
                                       QDir::toNativeSeparators(folder).toStdWString()};
     const WindowsStartWays& ways = windowsStartWays();

@@ -12,14 +12,14 @@ namespace zorvix::eightbit {
 
 namespace {
 
-QString systemText(QByteArrayView bytes) { return QStringDecoder(QStringConverter::System).decode(bytes); }
-QByteArray systemBytes(QStringView text) { return QStringEncoder(QStringConverter::System).encode(text); }
+QString fromCodePage(QByteArrayView bytes) { return QStringDecoder(QStringConverter::System).decode(bytes); }
+QByteArray toCodePage(QStringView text) { return QStringEncoder(QStringConverter::System).encode(text); }
 
 // A stretch of the file without NUL.
 QString decodeRun(QByteArrayView bytes)
 {
-    QString text = systemText(bytes);
-    if (systemBytes(text) == bytes)
+    QString text = fromCodePage(bytes);
+    if (toCodePage(text) == bytes)
         return text; // always so in a code page of one byte a character, such as 1252
     // Some bytes are no character of the code page: a code it leaves
     // undefined, or the first byte of a pair without its second. The
@@ -33,8 +33,8 @@ QString decodeRun(QByteArrayView bytes)
         QString character;
         for (; length <= longest && at + length <= bytes.size(); ++length) {
             const QByteArrayView piece = bytes.sliced(at, length);
-            character = systemText(piece);
-            if (!character.isEmpty() && systemBytes(character) == piece)
+            character = fromCodePage(piece);
+            if (!character.isEmpty() && toCodePage(character) == piece)
                 break;
             character.clear();
         }
@@ -63,7 +63,7 @@ QString decode(QByteArrayView bytes)
     return text + decodeRun(bytes.sliced(at));
 }
 
-QByteArray encode(QStringView text) { return systemBytes(text); }
+QByteArray encode(QStringView text) { return toCodePage(text); }
 
 // Only here does a file's byte read as the mark.
 bool marksUnreadable(QStringView text) { return text.contains(unreadableByte); }
