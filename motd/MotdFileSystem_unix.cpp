@@ -1,4 +1,5 @@
 #include "MotdFileSystem.h"
+#include "MotdFileCalls_unix.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,12 @@ struct FileIdentity {
     gid_t group;
     mode_t mode; // the permission bits, set-id and sticky bits included
 };
+
+FileCalls& fileCalls()
+{
+    static FileCalls calls;
+    return calls;
+}
 
 namespace {
 
@@ -145,6 +152,14 @@ QFileDevice& NewFile::device() { return d->file; }
 
 Outcome NewFile::commit()
 {
+    // QSaveFile's own flush ignores its result; a late write error, on a
+    // network disk for one, shows only there, and the new file then must not
+    // take the old one's place.
+    if (fileCalls().sync(d->file.handle()) != 0) {
+        const QString reason = qt_error_string(errno);
+        d->file.cancelWriting();
+        return failed(reason);
+    }
     if (!d->file.commit())
         return failed(d->file.errorString());
     return done();
@@ -172,7 +187,7 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
 Outcome syncToDisk(QFile& file)
 {
     // Some failures of a write, on network disks for one, show only here.
-    if (::fsync(file.handle()) == 0)
+    if (fileCalls().sync(file.handle()) == 0)
         return done();
     return failed(qt_error_string(errno));
 }
