@@ -13,3 +13,19 @@ QString eightBitText(QByteArrayView bytes);
 // How a snapshot names an entry that is neither a regular file, a folder nor
 // a link: a FIFO, a device, a socket.
 QByteArray specialEntry(const QString& path);
+
+// While one lives, the flush that finishes a save fails, as a network disk's
+// late write error makes it; the system's own flush is put back after.
+class FailingFlushes {
+public:
+    FailingFlushes();
+    ~FailingFlushes();
+    FailingFlushes(const FailingFlushes&) = delete;
+    FailingFlushes& operator=(const FailingFlushes&) = delete;
+
+    // The system's words for that error.
+    static QString reason();
+};
+
+// Gives the file at `path` a second name (a hard link).
+bool addHardLink(const QString& path, const QString& other);

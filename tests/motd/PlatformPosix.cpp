@@ -1,8 +1,13 @@
 #include "Platform.h"
 
+#include "MotdFileCalls_unix.h"
+
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString eightBitText(QByteArrayView bytes) { return QString::fromLatin1(bytes); }
 
@@ -12,4 +17,23 @@ QByteArray specialEntry(const QString& path)
     if (lstat(QFile::encodeName(path).constData(), &entry) != 0)
         return "<missing>";
     return "<special, mode " + QByteArray::number(entry.st_mode, 8) + ">";
+}
+
+namespace {
+zorvix::motdfs::FileCalls systemCalls;
+}
+
+FailingFlushes::FailingFlushes()
+{
+    systemCalls = zorvix::motdfs::fileCalls();
+    zorvix::motdfs::fileCalls().sync = [](int) { return errno = EIO, -1; };
+}
+
+FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = systemCalls; }
+
+QString FailingFlushes::reason() { return QString::fromLocal8Bit(std::strerror(EIO)); }
+
+bool addHardLink(const QString& path, const QString& other)
+{
+    return ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0;
 }

@@ -1,6 +1,8 @@
 #include "Platform.h"
 
+#include "MotdFileCalls_win.h"
 #include "Windows1252.h"
+#include "WindowsFiles.h"
 
 #include <windows.h>
 
@@ -15,4 +17,34 @@ QByteArray specialEntry(const QString& path)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return "<missing>";
     return "<special, attributes " + QByteArray::number(quint32(attributes), 16) + ">";
+}
+
+namespace {
+
+zorvix::motdfs::FileCalls systemCalls;
+
+// A network disk's late write error, which shows only at the flush.
+constexpr DWORD lateWriteError = ERROR_NETNAME_DELETED;
+
+BOOL WINAPI flushFails(HANDLE)
+{
+    SetLastError(lateWriteError);
+    return FALSE;
+}
+
+} // namespace
+
+FailingFlushes::FailingFlushes()
+{
+    systemCalls = zorvix::motdfs::fileCalls();
+    zorvix::motdfs::fileCalls().flush = flushFails;
+}
+
+FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = systemCalls; }
+
+QString FailingFlushes::reason() { return systemText(lateWriteError); }
+
+bool addHardLink(const QString& path, const QString& other)
+{
+    return CreateHardLinkW(wide(other), wide(path), nullptr);
 }

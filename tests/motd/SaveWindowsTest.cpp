@@ -1,7 +1,7 @@
 // Saves as a Windows player meets them: the read-only attribute, a file
 // that another program holds open, other names (NTFS hard links) and the
 // file's own attributes; and, through stand-ins for the calls that finish a
-// save, what Wine cannot stage: a flush that fails, and ReplaceFileW.
+// save, what Wine cannot stage: ReplaceFileW.
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
@@ -13,8 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <functional>
 
 using namespace zorvix;
 
@@ -116,71 +114,6 @@ public:
 private:
     motdfs::FileCalls system_;
 };
-
-// A network disk's late write error, which shows only at the flush.
-constexpr DWORD lateWriteError = ERROR_NETNAME_DELETED;
-
-BOOL WINAPI flushFails(HANDLE)
-{
-    SetLastError(lateWriteError);
-    return FALSE;
-}
-
-motdfs::FileCalls withFailingFlush()
-{
-    motdfs::FileCalls calls;
-    calls.flush = flushFails;
-    return calls;
-}
-
-struct FlushCase {
-    const char* name;
-    std::function<bool(AppFolder&)> arrange;
-    bool partlyWritten; // rewritten in place, the old bytes are gone by the flush
-};
-
-void PrintTo(const FlushCase& c, std::ostream* os) { *os << c.name; }
-
-class FailingFlush : public testing::TestWithParam<FlushCase> {};
-
-// A new file that the flush fails on never takes the old one's place: the
-// old file, or the empty place, is left as it was, and the message says why.
-TEST_P(FailingFlush, IsReportedWithTheSystemsReason)
-{
-    AppFolder app;
-    ASSERT_TRUE(app.valid());
-    ASSERT_TRUE(GetParam().arrange(app));
-    const QMap<QString, QByteArray> before = app.snapshot();
-    MotdSave save;
-    {
-        const StandIn standIn(withFailingFlush());
-        save = saveMotd(app.path(), newText);
-    }
-    EXPECT_FALSE(save.saved);
-    EXPECT_EQ(save.error, systemText(lateWriteError));
-    EXPECT_EQ(save.partlyWritten, GetParam().partlyWritten);
-    const MessageText message = motdSaveFailureText(save);
-    EXPECT_EQ(message.title, "MOTD Not Saved");
-    EXPECT_TRUE(message.text.contains(systemText(lateWriteError))) << message.text.toStdString();
-    if (!GetParam().partlyWritten) {
-        EXPECT_TRUE(message.text.contains("The file was left as it was.")) << message.text.toStdString();
-        EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Saves, FailingFlush,
-    testing::Values(FlushCase{"a new file in place of the old", [](AppFolder& app) { return app.write(oldMessage); },
-                              false},
-                    FlushCase{"a new file where there was none", [](AppFolder&) { return true; }, false},
-                    FlushCase{"the file rewritten in place, as a hard link has it",
-                              [](AppFolder& app) {
-                                  return app.write(oldMessage) &&
-                                         CreateHardLinkW(wide(app.file("zorvix/other.txt")),
-                                                         wide(app.file(AppFolder::motd)), nullptr);
-                              },
-                              true}),
-    [](const auto& info) { return testName(info.param.name); });
 
 // What the save asked ReplaceFileW for, and what the stand-in then does.
 struct ReplaceCall {
