@@ -88,6 +88,6 @@ private:
 Outcome openInPlace(const SaveTarget& target, QFile& file);
 
 // Puts what was written to the file on the disk.
-Outcome syncToDisk(QFile& file);
+Outcome syncToDisk(QFileDevice& file);
 
 } // namespace zorvix::motdfs

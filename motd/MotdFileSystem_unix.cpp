@@ -152,14 +152,10 @@ QFileDevice& NewFile::device() { return d->file; }
 
 Outcome NewFile::commit()
 {
-    // QSaveFile's own flush ignores its result; a late write error, on a
-    // network disk for one, shows only there, and the new file then must not
-    // take the old one's place.
-    if (fileCalls().sync(d->file.handle()) != 0) {
-        const QString reason = qt_error_string(errno);
-        d->file.cancelWriting();
-        return failed(reason);
-    }
+    // QSaveFile's own flush ignores its result; a new file it fails on must
+    // not take the old one's place.
+    if (const Outcome synced = syncToDisk(d->file); !synced.done())
+        return synced;
     if (!d->file.commit())
         return failed(d->file.errorString());
     return done();
@@ -184,7 +180,7 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     return done();
 }
 
-Outcome syncToDisk(QFile& file)
+Outcome syncToDisk(QFileDevice& file)
 {
     // Some failures of a write, on network disks for one, show only here.
     if (fileCalls().sync(file.handle()) == 0)

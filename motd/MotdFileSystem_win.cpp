@@ -177,11 +177,9 @@ QFileDevice& NewFile::device() { return *d->file; }
 
 Outcome NewFile::commit()
 {
-    // A late write error, on a network disk for one, shows only here; the
-    // new file then must not take the old one's place.
-    const HANDLE handle = handleOf(*d->file);
-    if (handle == INVALID_HANDLE_VALUE || !fileCalls().flush(handle))
-        return failed(lastError());
+    // A new file the flush fails on must not take the old one's place.
+    if (const Outcome synced = syncToDisk(*d->file); !synced.done())
+        return synced;
     // Closed for good: QTemporaryFile keeps its file open past close().
     d->closed = shown(d->file->fileName());
     d->file->setAutoRemove(false);
@@ -234,7 +232,7 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     return done();
 }
 
-Outcome syncToDisk(QFile& file)
+Outcome syncToDisk(QFileDevice& file)
 {
     // Some failures of a write, on network disks for one, show only here.
     const HANDLE handle = handleOf(file);

@@ -8,6 +8,7 @@
 #include "InChild.h"
 #include "LoadCases.h"
 #include "Motd.h"
+#include "Platform.h"
 
 #include "QtPrinters.h"
 
@@ -115,8 +116,7 @@ Staged oldFile(AppFolder& app) { return staged(app.write(oldMessage)); }
 
 Staged hardLinked(AppFolder& app)
 {
-    return staged(app.write(oldMessage) &&
-                  link(encoded(app.file(AppFolder::motd)).constData(), encoded(app.file("zorvix/other.txt")).constData()) == 0);
+    return staged(app.write(oldMessage) && addHardLink(app.file(AppFolder::motd), app.file("zorvix/other.txt")));
 }
 
 // As root, a save that wrongly wrote through the link would replace

@@ -15,7 +15,7 @@ QString eightBitText(QByteArrayView bytes);
 QByteArray specialEntry(const QString& path);
 
 // While one lives, the flush that finishes a save fails, as a network disk's
-// late write error makes it; the system's own flush is put back after.
+// late write error makes it; the system's own calls are put back after.
 class FailingFlushes {
 public:
     FailingFlushes();

@@ -19,17 +19,12 @@ QByteArray specialEntry(const QString& path)
     return "<special, mode " + QByteArray::number(entry.st_mode, 8) + ">";
 }
 
-namespace {
-zorvix::motdfs::FileCalls systemCalls;
-}
-
 FailingFlushes::FailingFlushes()
 {
-    systemCalls = zorvix::motdfs::fileCalls();
     zorvix::motdfs::fileCalls().sync = [](int) { return errno = EIO, -1; };
 }
 
-FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = systemCalls; }
+FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = {}; }
 
 QString FailingFlushes::reason() { return QString::fromLocal8Bit(std::strerror(EIO)); }
 

@@ -21,8 +21,6 @@ QByteArray specialEntry(const QString& path)
 
 namespace {
 
-zorvix::motdfs::FileCalls systemCalls;
-
 // A network disk's late write error, which shows only at the flush.
 constexpr DWORD lateWriteError = ERROR_NETNAME_DELETED;
 
@@ -34,13 +32,9 @@ BOOL WINAPI flushFails(HANDLE)
 
 } // namespace
 
-FailingFlushes::FailingFlushes()
-{
-    systemCalls = zorvix::motdfs::fileCalls();
-    zorvix::motdfs::fileCalls().flush = flushFails;
-}
+FailingFlushes::FailingFlushes() { zorvix::motdfs::fileCalls().flush = flushFails; }
 
-FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = systemCalls; }
+FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = {}; }
 
 QString FailingFlushes::reason() { return systemText(lateWriteError); }
 

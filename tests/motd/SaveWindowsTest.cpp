@@ -6,6 +6,7 @@
 #include "LoadCases.h"
 #include "Motd.h"
 #include "MotdFileCalls_win.h"
+#include "Platform.h"
 #include "SaveFailure.h"
 #include "WindowsFiles.h"
 
@@ -60,7 +61,7 @@ TEST_F(WindowsSave, KeepsTheFilesAttributes)
 TEST_F(WindowsSave, AHardLinkSharesTheNewText)
 {
     const QString other = app.file("zorvix/other.txt");
-    ASSERT_TRUE(CreateHardLinkW(wide(other), wide(motd()), nullptr));
+    ASSERT_TRUE(addHardLink(motd(), other));
     const MotdSave save = saveMotd(app.path(), newText);
     ASSERT_TRUE(save.saved) << save.error.toStdString();
     EXPECT_EQ(app.read(), newFile);
@@ -106,13 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Holders, HeldOpenFile,
 // after it.
 class StandIn {
 public:
-    explicit StandIn(const motdfs::FileCalls& calls) : system_(motdfs::fileCalls()) { motdfs::fileCalls() = calls; }
-    ~StandIn() { motdfs::fileCalls() = system_; }
+    explicit StandIn(const motdfs::FileCalls& calls) { motdfs::fileCalls() = calls; }
+    ~StandIn() { motdfs::fileCalls() = {}; }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
-
-private:
-    motdfs::FileCalls system_;
 };
 
 // What the save asked ReplaceFileW for, and what the stand-in then does.
