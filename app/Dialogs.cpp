@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QSettings>
 
 namespace zorvix {
@@ -20,25 +19,6 @@ void keepNoSettings()
         QSettings::setPath(format, QSettings::UserScope, nowhere);
 }
 
-// A key held from before a message box came up repeats into it, where Enter
-// or Space would press its focused button unasked; a repeat answers nothing.
-class RepeatsAnswerNothing final : public QObject {
-public:
-    explicit RepeatsAnswerNothing(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* to = qobject_cast<QWidget*>(watched);
-        return to && to->window() == &box_ && isRepeat(*static_cast<QKeyEvent*>(event));
-    }
-
-private:
-    QWidget& box_;
-};
-
 class RealDialogs final : public Dialogs {
 public:
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -50,7 +30,9 @@ public:
         // anything; none of it is markup.
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultButton);
-        const RepeatsAnswerNothing repeats(box);
+        // A key held from before the box came up would repeat into it, where
+        // Enter or Space would press its focused button unasked.
+        dropKeyRepeats(box);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 

@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVariant>
+#include <QWidget>
 
 namespace zorvix {
 namespace {
+
+constexpr char dropsRepeats[] = "dropsKeyRepeats";
 
 class KeyWatch : public QObject {
 public:
@@ -26,6 +29,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* to = qobject_cast<QWidget*>(watched);
+            return to && to->window()->property(dropsRepeats).toBool() &&
+                   isRepeat(*static_cast<QKeyEvent*>(event));
+        }
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
             releasedKey_ = key->key();
@@ -72,6 +80,8 @@ void watchKeyRepeats(QCoreApplication& app, Repeats repeats)
 }
 
 void watchKeyRepeats(QGuiApplication& app) { watchKeyRepeats(app, repeatsOf(QGuiApplication::platformName())); }
+
+void dropKeyRepeats(QWidget& window) { window.setProperty(dropsRepeats, true); }
 
 bool isRepeat(const QKeyEvent& press) { return watch ? watch->isRepeat(press) : press.isAutoRepeat(); }
 

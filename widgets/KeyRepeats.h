@@ -5,6 +5,7 @@
 class QCoreApplication;
 class QGuiApplication;
 class QKeyEvent;
+class QWidget;
 
 namespace zorvix {
 
@@ -20,10 +21,14 @@ enum class Repeats {
 Repeats repeatsOf(QStringView platformName);
 
 // Watches the application's keys from now on: a repeat Qt missed is one all
-// the same, and a command whose autoRepeat is off acts once a press. Called
-// again, it watches by the new rule.
+// the same, a command whose autoRepeat is off acts once a press, and a window
+// that drops key repeats gets none. Called again, it watches by the new rule.
 void watchKeyRepeats(QCoreApplication& app, Repeats repeats);
 void watchKeyRepeats(QGuiApplication& app); // as its platform plugin reports them
+
+// A key held from before `window` came up answers nothing in it: none of its
+// controls gets a repeat.
+void dropKeyRepeats(QWidget& window);
 
 // Whether a key press is a held key repeating.
 bool isRepeat(const QKeyEvent& press);
