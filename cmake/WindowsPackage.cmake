@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows package: what cmake --install puts into a Quake II folder, and
 # the zip of it that a player unpacks there. It holds the launcher, Qt's DLLs
 # beside it, where Windows looks first for the DLLs a program needs, Qt's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (posix threads,
 # which std::thread and Qt need).
 set(CMAKE_SYSTEM_NAME Windows)

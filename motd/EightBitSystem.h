@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The platform's half of the 8-bit text: EightBit_win.cpp, EightBit_unix.cpp.

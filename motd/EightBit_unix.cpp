@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "EightBitSystem.h"
 
 // Each byte is read as its Latin-1 character: every byte is one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes the program's icon, zorvix.ico: one 32 x 32 image in 16 colours.
 
 The artwork is the drawing below, one character a pixel: a hexadecimal digit

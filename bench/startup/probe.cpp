@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program and times, from X events and not by polling, when its
 // windows are shown: the first MapNotify of a window of the process after the
 // exec; optionally a key pressed on that window the moment it maps and the

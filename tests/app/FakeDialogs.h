@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Answers the program's message boxes and file dialogs in tests, and keeps

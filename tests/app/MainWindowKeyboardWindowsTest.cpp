@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a pasted map makes of the game's arguments on Windows, which hands a
 // program no more than 32,766 characters of command line.
 #include "KeyboardFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Bounds the memory a test may take on, for as long as it lives. A label that

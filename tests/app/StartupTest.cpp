@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up as the program runs it, event loop and real message boxes
 // included: the splash hands over to the main window, whose missing message
 // of the day is reported while nothing else of ours shows, and the program

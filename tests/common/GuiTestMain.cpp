@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the window tests inside one QApplication, as the program does. A Qt
 // warning fails the test that caused it, and a modal window or event loop
 // that nothing ends fails its test in seconds, not at CTest's timeout.

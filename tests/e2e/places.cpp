@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints where the main window's controls stand, in twips, as JSON, so the
 // end-to-end test clicks at the places the option table gives and not at
 // places of its own. Every place is relative to the window's client area.

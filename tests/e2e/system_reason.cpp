@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints, as UTF-8, the system's own words for each error code given, its
 // inserts left as they are (%1...), each text followed by a NUL: what the
 // launcher must show for a missing quake2.exe, or one that is no program. The

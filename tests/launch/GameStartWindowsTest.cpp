@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starting the game on Windows: the raw command line, the folder and the
 // maximized window that Windows hands it, a game that needs administrator
 // rights, and the system's own reasons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A single-line box's text after an edit: line breaks and tabs become
 // blanks, and the maximum length holds for the converted text without
 // splitting a character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Platform.h"
 
 #include "MotdFileCalls_unix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in for the Quake II program, for tests and the demo. It writes the
 // arguments it was started with, one a line, to the file named by
 // ZORVIX_STANDIN_LOG or else to quake2-args.txt beside itself, prints them,

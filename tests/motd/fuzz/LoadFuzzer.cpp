@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for the message-of-the-day load, from the file's bytes to
 // what the editor shows. Besides memory and undefined-behaviour errors it
 // looks for disagreements: the field reader must give the same entries
