@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Windows' own file-open dialog, the Common Item Dialog, used directly. Qt's
 // file dialog shows the same one, but when it closes it writes its history,
-// last folder and view to HKCU\Software\QtProject\OrganizationDefaults,
-// always to the registry: QSettings::setPath moves only settings files, and
-// the dialog asks for the registry by name, whatever the default format.
+// last folder and view to HKCU\Software\QtProject\OrganizationDefaults: it
+// asks QSettings for the native format by name, which on Windows is the
+// registry whatever the default format, and QSettings::setPath moves files
+// only.
 #include "FileDialog.h"
 
 #include <QDir>
