@@ -1,24 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Dialogs.h"
 
+#include "FileDialog.h"
 #include "KeyRepeats.h"
-
-#include <QApplication>
-#include <QFileDialog>
-#include <QSettings>
 
 namespace zorvix {
 namespace {
-
-// Qt's file dialog keeps its history in the user's settings (QtProject.conf);
-// the launcher keeps nothing between runs, so they go below the executable
-// file, where no folder can be made.
-void keepNoSettings()
-{
-    const QString nowhere = QCoreApplication::applicationFilePath() + QStringLiteral("/settings");
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, nowhere);
-}
 
 class RealDialogs final : public Dialogs {
 public:
@@ -39,8 +26,7 @@ public:
 
     QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& selected) override
     {
-        keepNoSettings();
-        return QFileDialog::getOpenFileName(parent, title, selected, filter);
+        return chooseFileToOpen(parent, title, filter, selected);
     }
 };
 

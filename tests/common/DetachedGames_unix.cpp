@@ -5,8 +5,53 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The ids of this program's children that a detached start made: each runs
+// in a session of its own (QProcess::startDetached makes one on Unix, as its
+// documentation says). QProcess's own children, which stay in this
+// program's session, are QProcess's to wait for: a wait that took their exit
+// would leave QProcess reporting a crash.
+std::vector<pid_t> detachedChildren()
+{
+    const pid_t self = getpid();
+    const pid_t session = getsid(0);
+    std::vector<pid_t> games;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().native();
+        pid_t pid = 0;
+        const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), pid);
+        if (parsed != std::errc() || end != name.data() + name.size())
+            continue;
+        // "pid (name) state ppid pgrp session ...", where the name may hold
+        // blanks and parentheses of its own.
+        std::ifstream stat(entry.path() / "stat");
+        const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos)
+            continue; // ended while being read
+        char state = 0;
+        pid_t parent = 0, group = 0, itsSession = 0;
+        if (std::sscanf(line.c_str() + nameEnd + 1, " %c %d %d %d", &state, &parent, &group, &itsSession) == 4 &&
+            parent == self && itsSession != session)
+            games.push_back(pid);
+    }
+    return games;
+}
+
+} // namespace
 
 // A detached game's parent ends at once, and Linux hands the game to the
 // nearest ancestor that reaps orphans: this program, once it says it is one.
@@ -16,10 +61,15 @@ bool detachedGamesEnded(int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        const pid_t ended = waitpid(-1, nullptr, WNOHANG);
-        if (ended > 0 || (ended < 0 && errno == EINTR))
-            continue;
-        if (ended < 0) // ECHILD: no child left
+        bool running = false;
+        for (const pid_t game : detachedChildren()) {
+            pid_t ended;
+            do
+                ended = waitpid(game, nullptr, WNOHANG);
+            while (ended < 0 && errno == EINTR);
+            running = running || ended == 0;
+        }
+        if (!running)
             return true;
         if (deadline.hasExpired())
             return false;

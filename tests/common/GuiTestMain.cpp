@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the window tests inside one QApplication, as the program does. A Qt
-// warning fails the test that caused it, and a modal window or event loop
-// that nothing ends fails its test in seconds, not at CTest's timeout.
+// warning fails the test that caused it, a modal window that nothing answers
+// fails its test in seconds, and a test that runs far too long fails and
+// ends the program, not at CTest's timeout.
 #include "ClassicFont.h"
 #include "KeyRepeats.h"
 #include "DetachedGames.h"
@@ -14,19 +15,30 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+
+// How long a test may run; the watchdog's own test sets it shorter.
+#ifndef TEST_LIMIT_MS
+#define TEST_LIMIT_MS 120000
+#endif
 
 namespace {
 
 bool inATest() { return testing::UnitTest::GetInstance()->current_test_info() != nullptr; }
 
-// Closes a modal window that stays up with nothing to answer it, and ends
-// the program's event loop when a test has run far too long, failing the
-// test either way: a fault fails its test, the next tests still run.
+// Closes a modal window that stays up with nothing to answer it, failing
+// its test, and the next tests still run. A test that runs far too long
+// fails and ends the program: the one way to end its event loop from here,
+// QCoreApplication::exit(), leaves a quit flag that only
+// QCoreApplication::exec() clears, and every later QEventLoop::exec() in the
+// program would return at once, a box "answered" by nothing.
 class Watchdog : public testing::EmptyTestEventListener {
 public:
     static constexpr int modalLimitMs = 10000;
-    static constexpr int testLimitMs = 120000;
+    static constexpr int testLimitMs = TEST_LIMIT_MS;
 
     Watchdog()
     {
@@ -61,10 +73,21 @@ private:
             modal_.clear();
         }
         if (test_.hasExpired()) {
-            ADD_FAILURE() << "the test still ran after " << testLimitMs / 1000 << " s: its event loop is ended";
-            test_ = QDeadlineTimer(testLimitMs);
-            QCoreApplication::exit(99);
+            ADD_FAILURE() << "the test still ran after " << testLimitMs / 1000.0
+                          << " s: the test program ends here, and no later test runs";
+            endFailing();
         }
+    }
+
+    // Without unwinding the test, which is still on the stack below the
+    // event loop that called here.
+    [[noreturn]] static void endFailing()
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("[  FAILED  ] %s.%s (ran over; the program ends)\n", test->test_suite_name(), test->name());
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
     }
 
     QTimer poll_;

@@ -490,12 +490,99 @@ def fifty_arguments_ask_first(s):
         raise Failure("expected no question at 49 arguments; it was asked")
 
 
+# The hives of a Wine prefix, as it keeps them on disk, and the roots of
+# their keys.
+HIVES = {"user.reg": "HKEY_CURRENT_USER", "system.reg": "HKEY_LOCAL_MACHINE", "userdef.reg": "HKEY_USERS\\.Default"}
+# Keys of the launcher's or of Qt's, by a part of their path: Qt keeps its
+# own settings under QtProject (Trolltech before Qt 5).
+OURS = re.compile(r"(^|\\)(QtProject|Trolltech|Zorvix[^\\]*)(\\|$)", re.IGNORECASE)
+
+
+def registry_keys(prefix):
+    """Every key of the prefix's registry, by its full path. Wine writes a
+    key as a line "[Software\\\\QtProject] 1703548800", its backslashes
+    doubled."""
+    keys = set()
+    for hive, root in HIVES.items():
+        with open(os.path.join(prefix, hive), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                key = re.match(r"^\[(.*)\](?: \d+)?$", line.rstrip("\n"))
+                if key:
+                    keys.add(root + "\\" + key.group(1).replace("\\\\", "\\"))
+    return keys
+
+
+def choose_file(s, path, what):
+    """Find on the INI Settings tab, the path typed into the file dialog's
+    name box and Return; the dialog goes, and the chosen file's path shows
+    below Find, as Ctrl+C copies it."""
+    s.display.focus(s.main)
+    s.click_tab(4)        # &INI Settings
+    s.click("cmdFindCFG")
+    dialog = s.display.wait_for_window("Locate Quake2.exe", f"the file dialog of {what}")
+    s.display.focus(dialog)
+    # Over the name of the file chosen before, which the dialog offers.
+    s.display.key("End", "shift+Home")
+    s.display.type(path)
+    s.display.key("Return")
+    s.display.wait_until_gone(dialog, f"the file dialog of {what} after a file was chosen")
+    s.display.focus(s.main)
+    s.click("lblConfig")
+    s.display.key("ctrl+a", "ctrl+c")
+    if not wait_until(lambda: s.clipboard() == path, 10):
+        raise Failure(f"expected {what} to show the chosen file\n  {path!r}\nbelow Find; it shows\n"
+                      f"  {s.clipboard()!r}")
+
+
+def registry_untouched(s):
+    """A session that uses every window, the file dialog twice, writes no key
+    of the launcher's or of Qt's into the registry: no settings, no history
+    of the file dialog. (Windows keeps its own list of what its common dialog
+    opened, for every program; that is Windows', and not looked at.)"""
+    s.lay_out()
+    config = QUAKE + "\\server.cfg"
+    open(s.unix_path(config), "w").close()
+    before = registry_keys(s.prefix)
+    s.start()
+    s.hand_over()
+    for round_ in ("the first Find", "the second Find"):   # the second would read what the first kept
+        choose_file(s, config, round_)
+    s.display.focus(s.main)
+    s.display.key("ctrl+l")
+    s.launch_record("Ctrl+L")
+    s.click_tab(5)            # MOT&D
+    s.click("txtMOTD")
+    s.display.type("x")
+    s.click("cmdSave")
+    s.display.key("alt+h", "a")
+    about = s.display.wait_for_window("About Zorvix Launch", "the About window")
+    s.display.focus(about)
+    s.display.key("Return")
+    s.display.wait_until_gone(about, "the About window after OK")
+    s.restore_defaults()
+    s.display.key("ctrl+x")
+    question = s.display.wait_for_window("Zorvix Launch", "the exit question")
+    s.display.focus(question)
+    s.display.key("Return")
+    if s.program.wait(15) != 0:
+        raise Failure(f"expected the program to end after Yes; shown: {s.display.shown_names()}")
+    # The server writes the registry to the hives as it ends.
+    stop_wine({**os.environ, **s.env})
+    added = sorted(registry_keys(s.prefix) - before)
+    ours = [key for key in added if OURS.search(key)]
+    if ours:
+        raise Failure("expected no key of the launcher's or of Qt's in the registry; the session added\n  "
+                      + "\n  ".join(ours))
+    print("keys added by Wine and Windows' own parts:\n  " + "\n  ".join(added or ["none"]))
+
+
 SCENARIOS = {
     "windows-package": package_holds_what_runs,
     "windows-examples": worked_examples_arrive_whole,
     "windows-game-missing": missing_game_is_reported,
     "windows-no-program": no_program_is_named_in_the_reason,
     "windows-argument-limit": fifty_arguments_ask_first,
+    "windows-registry-untouched": registry_untouched,
 }
 
 
