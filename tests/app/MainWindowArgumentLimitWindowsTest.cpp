@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The argument count on Windows, where the game splits the raw line itself,
 // read in the system code page (Windows-1252 in these tests): id's engine at
-// every byte above 126, Yamagi's at blanks only. The question comes when
-// either count is over 49, and gives the larger.
+// every byte above 126, Yamagi's at blanks, honouring quotes. The question
+// comes when either count is over 49, and gives the larger.
+#include "ArgumentCount.h"
 #include "ArgumentLimit.h"
+
+#include <QFile>
 
 using namespace zorvix;
 
@@ -33,7 +36,9 @@ TEST_F(ArgumentLimit, AnAccentInAValueIsABreakToIdsEngineAndAsksAt48)
     EXPECT_TRUE(gameArguments(1500).isEmpty());
 }
 
-TEST_F(ArgumentLimit, YesStartsTheAccentedLineUnchanged)
+// Started, the game reads the line the system hands it in 8 bits: "é" one
+// byte above 126 there, so id's engine makes 50 of it and Yamagi's 48.
+TEST_F(ArgumentLimit, YesStartsTheAccentedLineAsTheEnginesWouldCountIt)
 {
     const QStringList arguments = serverNamedByPaste(accentedName());
     dialogs.answers = {QMessageBox::Yes};
@@ -41,6 +46,12 @@ TEST_F(ArgumentLimit, YesStartsTheAccentedLineUnchanged)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     expectTheQuestion(dialogs.messages[0], 50);
     EXPECT_EQ(gameArguments(), arguments);
+    QFile eightBit(folder + "/quake2-line-8bit.txt");
+    ASSERT_TRUE(eightBit.open(QIODevice::ReadOnly));
+    const QByteArray line = eightBit.readAll();
+    EXPECT_TRUE(line.contains(" Caf\xE9_1 Caf\xE9_2 +set maxclients")) << line.toStdString();
+    EXPECT_EQ(idWindowsArgumentCount(line), 50);
+    EXPECT_EQ(cRuntimeArgumentCount(line), 48);
 }
 
 // A word of accents alone is nothing to id's engine and one argument to
