@@ -2,6 +2,7 @@
 // What the main window's commands do.
 #include "frmMain.h"
 
+#include "ArgumentCount.h"
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "GameStart.h"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "CommandLine.h"
 
-#include "GameStart.h"
-
 namespace zorvix {
 
 CommandLineResult BuildCommandLine(const LaunchOptions& o, const QString& gamePath)
@@ -58,20 +56,6 @@ CommandLineResult BuildCommandLine(const LaunchOptions& o, const QString& gamePa
     }
 
     return gamePath + " +set game zorvix" + tail;
-}
-
-qsizetype gameArgumentCount(const QString& gamePath, const QString& commandLine)
-{
-    return gameCommand(gamePath, commandLine).arguments.size();
-}
-
-QString tooManyArgumentsText(qsizetype count)
-{
-    return QStringLiteral("The command line has %1 arguments. Quake 2 takes at most %2 and will not start with "
-                          "more.\n\nLeave the options you do not need at their defaults to make it shorter.\n\n"
-                          "Launch anyway?")
-        .arg(count)
-        .arg(gameArgumentLimit);
 }
 
 } // namespace zorvix

@@ -20,19 +20,6 @@ using CommandLineResult = std::variant<QString, MapMissing>;
 // then the option arguments. Reads values only, never an enabled flag.
 CommandLineResult BuildCommandLine(const LaunchOptions& options, const QString& gamePath);
 
-// Quake II takes at most this many arguments after the program and will not
-// start with more: id's engine and Yamagi's keep 50 (MAX_NUM_ARGVS), the
-// program among them.
-constexpr qsizetype gameArgumentLimit = 49;
-
-// The arguments after the program in a command line, as the game is given
-// them: the words at the line's blanks. Windows' own splitting of the shown
-// line gives no more.
-qsizetype gameArgumentCount(const QString& gamePath, const QString& commandLine);
-
-// The question before a launch with more than gameArgumentLimit arguments.
-QString tooManyArgumentsText(qsizetype count);
-
 // The number at the start of a text, written back as decimal text; "0" when
 // the text does not start with a number. Blanks are skipped wherever they
 // stand, so "2 0" reads as 20.

@@ -31,8 +31,10 @@ OneLineText oneLine(const QString& before, const QString& after, qsizetype curso
     result.text.reserve(after.size());
     result.cursor = cursor;
     for (qsizetype i = 0; i < after.size(); ++i) {
-        // CR LF is one line break: its LF alone becomes the blank.
-        if (after[i] == u'\r' && i + 1 < after.size() && after[i + 1] == u'\n') {
+        // CR LF is one line break: its LF alone becomes the blank. A NUL
+        // would end the game's line, or its word, where the box shows more.
+        const bool crBeforeLf = after[i] == u'\r' && i + 1 < after.size() && after[i + 1] == u'\n';
+        if (crBeforeLf || after[i] == u'\0') {
             if (i < cursor)
                 --result.cursor;
             continue;

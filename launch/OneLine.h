@@ -8,10 +8,12 @@ namespace zorvix {
 // What a single-line box holds after an edit (typing, a paste, a drop, an
 // input method). Line breaks (CR LF, CR, LF and the other Unicode line ends)
 // and tabs become one blank each: the game would read them as separators or
-// as the end of a command inside a single value. The box's maximum length
-// then holds for the converted text; when it is exceeded, the end of what the
-// edit inserted is cut off, never between the two halves of a surrogate pair,
-// and what the box held before is kept.
+// as the end of a command inside a single value. A NUL is dropped, as the
+// line or the word the game is handed would end there. The other control
+// characters stay; the argument count takes them for blanks. The box's
+// maximum length then holds for the converted text; when it is exceeded,
+// the end of what the edit inserted is cut off, never between the two
+// halves of a surrogate pair, and what the box held before is kept.
 struct OneLineText {
     QString text;
     qsizetype cursor = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A launch with more arguments than Quake II takes asks first; one it takes
 // starts at once.
-#include "Launching.h"
+#include "ArgumentLimit.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -10,52 +10,6 @@
 #include <QTimer>
 
 using namespace zorvix;
-
-namespace {
-
-QString tooMany(int count)
-{
-    return QString("The command line has %1 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
-                   "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
-        .arg(count);
-}
-
-} // namespace
-
-class ArgumentLimit : public Launching {
-protected:
-    // A dedicated server on q2dm1 whose host name has `words` words, typed
-    // on the window; returns the arguments it gives the game, 20 and the
-    // name's.
-    QStringList serverNamed(int words)
-    {
-        QStringList name;
-        for (int i = 1; i <= words; ++i)
-            name << QString("w%1").arg(i);
-        showTab(2);
-        click("chkDedicated");
-        auto* host = control<QLineEdit>("txtHostName");
-        host->selectAll();
-        QTest::keyClicks(host, name.join(' '));
-        showTab(1);
-        QTest::keyClicks(control("txtMap"), "q2dm1");
-        showTab(0);
-        return QStringList{"+set", "game", "zorvix", "+set", "deathmatch", "1", "+set", "dedicated", "1", "+hostname"}
-               << name << QStringList{"+set", "maxclients", "8", "+set", "dmflags", "0", "+setmaster"}
-               << window->options().txtMaster.text.split(' ', Qt::SkipEmptyParts) << "+map" << "q2dm1";
-    }
-
-    QString shownLine(const QStringList& arguments) const { return gamePathIn(folder) + " " + arguments.join(' '); }
-
-    void expectTheQuestion(const AskedMessage& m, int count)
-    {
-        EXPECT_EQ(m.title, "Too Many Arguments");
-        EXPECT_EQ(m.text, tooMany(count));
-        EXPECT_EQ(m.icon, QMessageBox::Question);
-        EXPECT_EQ(m.buttons, QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(m.defaultButton, QMessageBox::No);
-    }
-};
 
 TEST_F(ArgumentLimit, FiftyAskFirstAndNoStartsNothing)
 {
@@ -90,6 +44,28 @@ TEST_F(ArgumentLimit, FortyNineStartAtOnce)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(lblThing(), shownLine(arguments));
 }
+
+// A control character that a box keeps is a blank to the game's tokenizer,
+// and to the count: 49 words handed over, 50 counted.
+class ControlCharacter : public ArgumentLimit, public testing::WithParamInterface<char16_t> {};
+
+TEST_P(ControlCharacter, InAValueCountsAsABlank)
+{
+    QStringList name;
+    for (int i = 1; i < 29; ++i)
+        name << QString("w%1").arg(i);
+    name << "a" + QString(QChar(GetParam())) + "b";
+    const QStringList arguments = serverNamedByPaste(name);
+    ASSERT_EQ(arguments.size(), 49);
+    dialogs.answers = {QMessageBox::Yes};
+    click("cmdLaunch");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectTheQuestion(dialogs.messages[0], 50);
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+    EXPECT_EQ(gameArguments(), arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, ControlCharacter, testing::Values(u'\x01', u'\x1f'));
 
 TEST_F(ArgumentLimit, IsAskedOnceForEachLaunchByButtonMenuOrCtrlL)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "ArgumentCount.h"
 #include "CommandLine.h"
 #include "DedicatedExample.h"
 #include "Interlocks.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A single-line box's text after an edit: line breaks and tabs become
-// blanks, and the maximum length holds for the converted text without
-// splitting a character.
+// blanks, a NUL goes, and the maximum length holds for the converted text
+// without splitting a character.
 #include "OneLine.h"
 
 #include "QtPrinters.h"
@@ -60,4 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"pairs that fit are kept", "", emoji + "\t" + emoji, 5, 5, emoji + " " + emoji, 5},
         Edit{"20,000 emoji in a box without a limit", "", emoji.repeated(20000), 40000, 32767,
              emoji.repeated(16383), 32766},
-        Edit{"an undo back to a shorter text", "abcd", "ab", 2, 4, "ab", 2}));
+        Edit{"an undo back to a shorter text", "abcd", "ab", 2, 4, "ab", 2},
+        // A NUL would end the line or the word the game gets; the other
+        // control characters stay, and count as blanks.
+        Edit{"a pasted NUL is dropped", "", QString::fromUtf16(u"q2\0dm1", 6), 6, 0x7fff, "q2dm1", 5},
+        Edit{"NULs before and after the cursor", "ab", QString::fromUtf16(u"a\0\0X\0b", 6), 5, 0x7fff, "aXb", 2},
+        Edit{"a paste of NULs alone leaves the box as it was", "ab", QString::fromUtf16(u"a\0\0b", 4), 3, 0x7fff,
+             "ab", 1},
+        Edit{"NULs take no room in the length", "ab", QString::fromUtf16(u"a\0\0\0XYb", 7), 6, 4, "aXYb", 3},
+        Edit{"the other control characters stay", "", QString::fromUtf16(u"a\u0001b\u0008c\u000ed\u001fe\u007ff"),
+             11, 0x7fff, QString::fromUtf16(u"a\u0001b\u0008c\u000ed\u001fe\u007ff"), 11}));

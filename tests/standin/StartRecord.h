@@ -22,4 +22,9 @@ std::filesystem::path ownFolder(const char* argv0);
 // command line and whether the window was asked to show maximized.
 std::string startRecord();
 
+// The raw command line as the system hands it to a program that reads it in
+// 8 bits, as Quake II does: in the system code page. Empty where a program
+// gets its arguments one by one.
+std::string eightBitLine();
+
 } // namespace standin

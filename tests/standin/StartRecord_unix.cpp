@@ -19,4 +19,6 @@ std::string startRecord()
     return "folder: " + (error ? "<unknown: " + error.message() + ">" : folder.native()) + "\n";
 }
 
+std::string eightBitLine() { return {}; }
+
 } // namespace standin

@@ -65,4 +65,6 @@ std::string startRecord()
            "\nmaximized: " + (maximized ? "yes" : "no") + "\n";
 }
 
+std::string eightBitLine() { return GetCommandLineA(); }
+
 } // namespace standin

@@ -7,7 +7,8 @@
 // start: how tests count starts and the benchmark times a launch. What the
 // system hands a program beyond its arguments (its working folder, and on
 // Windows its raw line and window) goes into a start record beside the log
-// (StartRecord.h).
+// (StartRecord.h); on Windows the raw line as an 8-bit program reads it, in
+// the system code page, into quake2-line-8bit.txt beside it too.
 #include "StartRecord.h"
 
 #include <chrono>
@@ -51,8 +52,11 @@ int main(int argc, char* argv[])
     const char* named = std::getenv("ZORVIX_STANDIN_LOG");
     const fs::path log = named && *named ? fs::path(named) : standin::ownFolder(argv[0]) / "quake2-args.txt";
 
-    // The start record first: a test that sees the log may read it at once.
+    // The start records first: a test that sees the log may read them at once.
     if (!writeWhole(log.parent_path() / "quake2-start.txt", standin::startRecord()))
+        return 1;
+    if (const std::string line = standin::eightBitLine();
+        !line.empty() && !writeWhole(log.parent_path() / "quake2-line-8bit.txt", line))
         return 1;
     std::string lines;
     for (const std::string& arg : args)

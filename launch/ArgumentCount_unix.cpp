@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ArgumentCount.h"
+
+namespace zorvix {
+
+// The game is given the words at the line's blanks, one argument each.
+qsizetype gameArgumentCount(const QString& gamePath, const QString& commandLine)
+{
+    Q_ASSERT(commandLine.startsWith(gamePath));
+    return wordsAtBlanks(QStringView(commandLine).sliced(gamePath.size()));
+}
+
+} // namespace zorvix

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The argument count off Windows: the game is given the words at the
+// line's blanks, so a character above 127 in a value adds none.
+#include "ArgumentLimit.h"
+
+using namespace zorvix;
+
+TEST_F(ArgumentLimit, AnAccentInAValueAddsNoArgumentAndStartsAt48)
+{
+    QStringList name;
+    for (int i = 1; i <= 26; ++i)
+        name << QString("w%1").arg(i);
+    name << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
+    const QStringList arguments = serverNamedByPaste(name);
+    ASSERT_EQ(arguments.size(), 48);
+    click("cmdLaunch");
+    EXPECT_EQ(gameArguments(), arguments);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+}
