@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace zorvix {
 namespace {
 
@@ -33,10 +35,19 @@ constexpr AboutLabel aboutLabels[] = {
     {"lblLink", "www.tarrowind.net", {1200, 2400, 2055, 255}},
 };
 
-// Qt's copyright notice among the window's notices, with where the licence
-// texts are, as the LGPL asks of a program that shows notices; below the
-// designed lines, left of OK, so every designed text keeps its place.
-constexpr Twips qtNoticePlace{840, 2700, 2880, 1140};
+// The notices, below the designed lines and left of OK, so every designed
+// text keeps its place: the launcher's licence, then Qt's copyright notice,
+// as the LGPL asks of a program that shows notices, each with where the
+// licence texts are. Small print, so that both fit whole.
+constexpr Twips noticesPlace{840, 2700, 2880, 1200};
+constexpr qreal noticePoints = 7;
+constexpr int noticeGap = 60;
+
+QString launcherNotice()
+{
+    return QStringLiteral("Zorvix Launch is free software under the GNU GPL 2.0 or later: see %1")
+        .arg(QDir::toNativeSeparators(licences::launcher));
+}
 
 QString qtNotice()
 {
@@ -95,12 +106,21 @@ void frmAbout::buildControls()
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblLink->setPalette(blue);
 
-    auto* lblQt = new QLabel(qtNotice(), this);
-    lblQt->setObjectName("lblQt");
-    lblQt->setTextFormat(Qt::PlainText);
-    lblQt->setWordWrap(true);
-    lblQt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblQt->setGeometry(pixels(qtNoticePlace));
+    // Each notice as tall as its text in this face; the next one below it.
+    const QRect room = pixels(noticesPlace);
+    int top = room.top();
+    const std::pair<const char*, QString> notices[] = {{"lblLicence", launcherNotice()}, {"lblQt", qtNotice()}};
+    for (const auto& [name, text] : notices) {
+        auto* notice = new QLabel(text, this);
+        notice->setObjectName(name);
+        notice->setTextFormat(Qt::PlainText);
+        notice->setWordWrap(true);
+        notice->setFont(classicFont(noticePoints));
+        notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int height = notice->heightForWidth(room.width());
+        notice->setGeometry(room.left(), top, room.width(), height);
+        top += height + pixels(noticeGap);
+    }
 
     // Not the window's default button: Enter clicks it only because it has
     // the focus, as a focused button does; Escape does nothing.

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using zorvix::frmAbout;
 using zorvix::pixels;
 using zorvix::Twips;
@@ -146,26 +148,46 @@ TEST_F(AboutTest, WindowAndControlsStandWhereDesigned)
     EXPECT_EQ(QApplication::focusWidget(), control("cmdOK"));
 }
 
-// Qt's copyright notice and where the texts of its licence are, whole, as
-// plain text, beside the designed controls and taking no focus from OK.
-TEST_F(AboutTest, ShowsQtsNoticeWithWhereItsLicenceTextsAre)
+// The launcher's licence and Qt's copyright notice, each with where the texts
+// of its licences are, whole, as plain text, below the designed lines and
+// beside every control, taking no focus from OK.
+TEST_F(AboutTest, ShowsTheNoticesWithWhereTheLicenceTextsAre)
 {
-    auto* notice = control<QLabel>("lblQt");
-    ASSERT_NE(notice, nullptr);
-    const QString text = notice->text();
-    EXPECT_EQ(notice->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(text.startsWith(QString("Qt ") + qVersion() + " \u00A9 The Qt Company Ltd.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("GNU LGPL 3.0")) << text.toStdString();
-    for (const char* place : {zorvix::licences::lgpl, zorvix::licences::gpl})
-        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(place))) << text.toStdString();
-
-    EXPECT_TRUE(notice->isVisible());
-    EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice is cut";
-    EXPECT_TRUE(about->rect().contains(notice->geometry()));
-    EXPECT_GE(notice->y(), pixels(1920));
+    const struct {
+        const char* name;
+        QString begins;
+        const char* licence;
+        std::vector<const char*> places;
+    } notices[] = {
+        {"lblLicence", "Zorvix Launch is free software", "GNU GPL 2.0 or later", {zorvix::licences::launcher}},
+        {"lblQt", QString("Qt ") + qVersion() + " \u00A9 The Qt Company Ltd.", "GNU LGPL 3.0",
+         {zorvix::licences::lgpl, zorvix::licences::gpl}},
+    };
+    const int designedBottom = control("lblLink")->geometry().bottom();
+    QList<QRect> taken;
     for (const char* name : {"Label3", "Label2", "Label1", "lblLink", "cmdOK"})
-        EXPECT_FALSE(notice->geometry().intersects(control(name)->geometry())) << name;
-    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+        taken << control(name)->geometry();
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.name);
+        auto* notice = control<QLabel>(n.name);
+        ASSERT_NE(notice, nullptr);
+        const QString text = notice->text();
+        EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(text.startsWith(n.begins)) << text.toStdString();
+        EXPECT_TRUE(text.contains(n.licence)) << text.toStdString();
+        for (const char* place : n.places)
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(place))) << text.toStdString();
+
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice is cut";
+        EXPECT_TRUE(about->rect().contains(notice->geometry()));
+        EXPECT_GT(notice->y(), designedBottom);
+        for (const QRect& other : taken)
+            EXPECT_FALSE(notice->geometry().intersects(other)) << text.toStdString();
+        taken << notice->geometry();
+        EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_LT(control("lblLicence")->y(), control("lblQt")->y()) << "the launcher's own licence comes first";
 }
 
 TEST_F(AboutTest, ShowingItAgainBringsTheSameWindowToTheFront)

@@ -29,7 +29,13 @@ MAIN_TITLE = "Zorvix Launch v0.1a"
 SPLASH_SIZE = (492, 257)  # 7380 x 3855 twips
 SPLASH_TIMER = 5.0        # seconds from its load to the hand-over by itself
 LAUNCHER = "zorvix-launch"
-INSTALLED = sorted([LAUNCHER, "LiberationSans-LICENSE.txt"])
+INSTALLED = sorted([LAUNCHER, "LICENSE", "LiberationSans-LICENSE.txt"])
+# The licences installed beside it, and words that show each is the one it
+# should be: its own, which the About window names, and the font's.
+INSTALLED_LICENCES = {
+    "LICENSE": "GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991",
+    "LiberationSans-LICENSE.txt": "SIL OPEN FONT LICENSE Version 1.1",
+}
 CRLF = b"\r\n"
 SCENARIO_LIMIT = 120      # seconds; the test's own timeout is longer
 
@@ -297,12 +303,16 @@ class Scenario:
 
 def install_puts_only_the_launcher(s):
     """cmake --install puts the launcher straight into the Quake II folder,
-    with the licence of the font it carries, and nothing else."""
+    with its own licence and that of the font it carries, and nothing else."""
     s.install()
     found = sorted(os.path.relpath(os.path.join(root, f), s.quake)
                    for root, dirs, files in os.walk(s.quake) for f in files + [d for d in dirs])
     if found != INSTALLED:
         raise Failure(f"expected the install to hold only {INSTALLED}; it holds {found}")
+    for name, words in INSTALLED_LICENCES.items():
+        with open(os.path.join(s.quake, name), encoding="utf-8") as f:
+            if words not in f.read():
+                raise Failure(f"expected the installed {name} to hold {words!r}; it does not")
     mode = os.stat(os.path.join(s.quake, LAUNCHER)).st_mode
     if not mode & stat.S_IXUSR:
         raise Failure(f"expected {LAUNCHER} to be executable; its mode is {oct(mode)}")

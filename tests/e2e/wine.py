@@ -291,6 +291,7 @@ BUNDLED = [("zlib", b"inflate 1."), ("libpng", b"libpng"), ("freetype", b"FreeTy
 LICENCES = "zorvix-launch-licences/"
 # The licences and what shows each is the one it says it is.
 LICENCE_TEXTS = {
+    "LICENSE": "GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991",
     "LiberationSans-LICENSE.txt": "SIL OPEN FONT LICENSE Version 1.1",
     "LGPL-3.0.txt": "GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3",
     "GPL-3.0.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 3",
