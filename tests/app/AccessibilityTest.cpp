@@ -115,7 +115,8 @@ TEST_F(Accessibility, EveryOptionControlIsAnnouncedByItsOwnCaption)
         EXPECT_EQ(a->text(QAccessible::Description), qs(tooltip));
         // And that is the designed tooltip, not only the table's.
         const designed::Control& d = designedRow(designed::optionControls, c.name);
-        const char* designedTooltip = *d.tooltip || !*d.label ? d.tooltip : designedRow(designed::labels, d.label).tooltip;
+        const char* designedTooltip =
+            *d.tooltip || !*d.label ? d.tooltip : designedRow(designed::labels, d.label).tooltip;
         EXPECT_EQ(a->text(QAccessible::Description), QString(designedTooltip));
 
         // The label beside a box is reported as its label.

@@ -2,8 +2,8 @@
 #include "MainWindowFixture.h"
 
 #include "ArialMetrics.h"
-#include "DesignedTexts.h"
 #include "CommandButton.h"
+#include "DesignedTexts.h"
 #include "OneLineEdit.h"
 #include "OptionTable.h"
 #include "Twips.h"
