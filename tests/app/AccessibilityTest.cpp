@@ -3,6 +3,7 @@
 // the platform's bridge (AT-SPI, UI Automation) reads them.
 #include "MainWindowFixture.h"
 
+#include "DesignedTexts.h"
 #include "GamePath.h"
 #include "OptionTable.h"
 #include "ShownVersion.h"
@@ -13,6 +14,10 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace zorvix;
@@ -81,6 +86,14 @@ std::vector<QAccessibleInterface*> pageTabs(QWidget* strip)
     return tabs;
 }
 
+const designed::Control& designedRow(std::span<const designed::Control> rows, std::string_view name)
+{
+    const auto row = std::ranges::find(rows, name, &designed::Control::name);
+    if (row == rows.end())
+        throw std::logic_error("no designed row for " + std::string(name));
+    return *row;
+}
+
 } // namespace
 
 using Accessibility = MainWindowTest;
@@ -100,6 +113,11 @@ TEST_F(Accessibility, EveryOptionControlIsAnnouncedByItsOwnCaption)
         const std::string_view tooltip =
             !c.tooltip.empty() || c.label < 0 ? c.tooltip : labelControl(c.label).tooltip;
         EXPECT_EQ(a->text(QAccessible::Description), qs(tooltip));
+        // And that is the designed tooltip, not only the table's.
+        const designed::Control& d = designedRow(designed::optionControls, c.name);
+        const char* designedTooltip =
+            *d.tooltip || !*d.label ? d.tooltip : designedRow(designed::labels, d.label).tooltip;
+        EXPECT_EQ(a->text(QAccessible::Description), QString(designedTooltip));
 
         // The label beside a box is reported as its label.
         if (c.label >= 0) {
@@ -175,6 +193,32 @@ TEST_F(Accessibility, TheTabStripReportsItsTabsAndTheCurrentOne)
     // A reader's own command makes a tab current too.
     tabs[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->tabStrip()->currentIndex(), 1);
+}
+
+// A reader names the page around the control it reaches: the tab's caption
+// as spoken, without the mark of its access key.
+TEST_F(Accessibility, EachTabPageIsNamedByItsTabsCaption)
+{
+    auto* tabs = window->tabStrip();
+    ASSERT_EQ(tabs->count(), int(std::size(designed::tabs)));
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(designed::tabs[i].caption);
+        showTab(i);
+        QAccessibleInterface* page = spoken(tabs->page(i));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(name(page), QString(designed::tabs[i].spoken));
+        EXPECT_EQ(name(pageTabs(tabs)[std::size_t(i)]), QString(designed::tabs[i].spoken));
+    }
+    // Found from each option control, as a reader goes up from the focus.
+    for (const OptionControl& c : optionControls()) {
+        SCOPED_TRACE(std::string(c.name));
+        showTab(c.tab);
+        QAccessibleInterface* around = spoken(control(std::string(c.name).c_str()))->parent();
+        while (around && around->object() != tabs->page(c.tab))
+            around = around->parent();
+        ASSERT_NE(around, nullptr) << "its page is not among the parents a reader finds";
+        EXPECT_EQ(name(around), QString(designed::tabs[c.tab].spoken));
+    }
 }
 
 TEST_F(Accessibility, TheFramesAreGroupsNamedByTheirCaptions)

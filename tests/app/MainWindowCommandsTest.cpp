@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "DesignedTexts.h"
 #include "MainWindowFixture.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <functional>
 
 using namespace zorvix;
 
@@ -141,7 +144,7 @@ TEST_F(MainWindowTest, TheConfigPickerShowsTheLastChosenFile)
     EXPECT_EQ(control<QLabel>("lblConfig")->text(), folder + "/a.cfg");
 
     ASSERT_EQ(dialogs.files.size(), 3u);
-    EXPECT_EQ(dialogs.files[0].title, "Locate Quake2.exe");
+    EXPECT_EQ(dialogs.files[0].title, QString(designed::fileDialogTitle));
     EXPECT_EQ(dialogs.files[0].filter, "Configuration Files (*.cfg)");
     EXPECT_EQ(dialogs.files[2].selected, folder + "/a.cfg");
 }
@@ -218,6 +221,53 @@ TEST_F(MainWindowTest, OneAboutWindowThatOutlivesTheMainWindow)
     EXPECT_TRUE(aboutStillOpen);
     EXPECT_TRUE(okClicked);
     EXPECT_TRUE(about.isNull() || !about->isVisible());
+}
+
+// Every message the window shows, brought about as a player meets it, in
+// the designed words: the title, and the text (a failed start's first line,
+// before the path and the reason).
+TEST_F(MainWindowTest, EveryMessageReadsAsDesigned)
+{
+    const auto restore = [this] {
+        click("cmdRestore");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = frmMain::current();
+    };
+    const QString motdPath = folder + "/zorvix/motd.txt";
+    const struct {
+        const designed::Message& message;
+        std::function<void()> bring;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    } cases[] = {
+        {designed::motdMissing, [&] { ASSERT_TRUE(QFile::remove(motdPath)); restore(); }},
+        {designed::motdTooLarge, [&] { writeFile(motdPath, QByteArray("line\r\n").repeated(16)); restore(); }},
+        {designed::mapMissing, [&] { showTab(2); click("chkDedicated"); click("cmdLaunch"); }},
+        {designed::launchFailed, [&] { ASSERT_TRUE(QFile::remove(folder + "/" + gameName)); click("cmdLaunch"); }},
+        {designed::exitQuestion, [&] { dialogs.answers = {QMessageBox::No}; window->close(); },
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.title);
+        // From a window as loaded, with the game and the message of the day.
+        if (!QFile::exists(folder + "/" + gameName))
+            ASSERT_TRUE(QFile::copy(STANDIN_PATH, folder + "/" + gameName));
+        writeFile(motdPath, motd);
+        restore();
+        ASSERT_NE(window, nullptr);
+        dialogs.messages.clear();
+        c.bring();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const AskedMessage& asked = dialogs.messages[0];
+        EXPECT_EQ(asked.title, QString(c.message.title));
+        EXPECT_EQ(asked.text.section('\n', 0, 0), QString(c.message.text));
+        if (&c.message != &designed::launchFailed)
+            EXPECT_EQ(asked.text, QString(c.message.text));
+        EXPECT_EQ(asked.icon, c.icon);
+        EXPECT_EQ(asked.buttons, c.buttons);
+        EXPECT_EQ(asked.defaultButton, c.defaultButton);
+    }
 }
 
 class MissingMotd : public MainWindowTest {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A held key is one press: Launch, Restore Defaults and Exit act once for it,
 // by their shortcuts, Alt+R, or Enter and Space on a focused button, however
-// the window system reports its repeats. Separate presses each act.
+// the window system reports its repeats. Separate presses each act, and so
+// does a press rolled on to from a letter at the moment the letter comes up.
 #include "KeyRepeats.h"
 #include "MainWindowFixture.h"
 
@@ -33,6 +34,9 @@ struct Held {
     int pauseMs = 150; // from a release to the next press
     // As X11 reports them unless said otherwise: Qt marks only some repeats.
     Repeats repeats = Repeats::AsReleaseAndPress;
+    // A letter typed before each press, released at the moment the key goes
+    // down, as a fast roll from one key to the next does; or none.
+    Qt::Key rolledFrom = Qt::Key_unknown;
 };
 
 void PrintTo(const Held& h, std::ostream* os) { *os << h.what; }
@@ -69,24 +73,35 @@ protected:
     // A key event from the window system at a moment of its own (in ms), to
     // whatever has the focus now: a press is offered to the shortcuts first,
     // as Qt does.
-    void send(QEvent::Type type, const Held& h, bool repeat)
+    void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat)
     {
         QWidget* to = QApplication::focusWidget();
         if (!to)
             to = frmMain::current();
         ASSERT_NE(to, nullptr);
-        const QString text = h.key == Qt::Key_Space ? " " : h.key == Qt::Key_Return ? "\r" : "";
-        if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, now, h.key, h.modifiers, text, repeat))
+        const QString text = key == Qt::Key_Space    ? QString(" ")
+                             : key == Qt::Key_Return ? QString("\r")
+                             : modifiers == Qt::NoModifier && key >= Qt::Key_A && key <= Qt::Key_Z
+                                 ? QString(QChar(key)).toLower()
+                                 : QString();
+        if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, now, key, modifiers, text, repeat))
             return;
-        QKeyEvent event(type, h.key, h.modifiers, text, repeat);
+        QKeyEvent event(type, key, modifiers, text, repeat);
         event.setTimestamp(now);
         QApplication::sendEvent(to, &event);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void send(QEvent::Type type, const Held& h, bool repeat) { send(type, h.key, h.modifiers, repeat); }
+
     void hold(const Held& h)
     {
+        if (h.rolledFrom != Qt::Key_unknown) {
+            send(QEvent::KeyPress, h.rolledFrom, Qt::NoModifier, false);
+            now += 40;
+            send(QEvent::KeyRelease, h.rolledFrom, Qt::NoModifier, false);
+        }
         send(QEvent::KeyPress, h, false);
         for (bool marked : h.marked) {
             now += h.repeatMs;
@@ -177,4 +192,22 @@ INSTANTIATE_TEST_SUITE_P(
         // putting the click off: so the repeats come slower than that.
         Held{"Alt+R, repeating slowly", "txtMap", Qt::Key_R, Qt::AltModifier, none, 1, Command::Restore, 150, true},
         Held{"Ctrl+X", "txtMap", Qt::Key_X, Qt::ControlModifier, some, 1, Command::Exit},
-        Held{"Ctrl+X pressed twice", "txtMap", Qt::Key_X, Qt::ControlModifier, {}, 2, Command::Exit}));
+        Held{"Ctrl+X pressed twice", "txtMap", Qt::Key_X, Qt::ControlModifier, {}, 2, Command::Exit},
+        // A fast roll: on X11 the letter's release and the next press come
+        // at the same moment, and that press is no repeat.
+        Held{"Ctrl+L right as a typed letter is released", "txtMap", Qt::Key_L, Qt::ControlModifier, {}, 2,
+             Command::Launch, 33, false, 150, Repeats::AsReleaseAndPress, Qt::Key_Q},
+        Held{"Ctrl+L right as a typed letter is released, repeats marked", "txtMap", Qt::Key_L,
+             Qt::ControlModifier, {}, 2, Command::Launch, 33, false, 150, Repeats::Marked, Qt::Key_Q},
+        Held{"Ctrl+L right as a typed letter is released, then held", "txtMap", Qt::Key_L, Qt::ControlModifier,
+             some, 1, Command::Launch, 33, false, 150, Repeats::AsReleaseAndPress, Qt::Key_Q},
+        Held{"Enter on Launch ZVX right as another key is released", "cmdLaunch", Qt::Key_Return, Qt::NoModifier,
+             {}, 2, Command::Launch, 33, false, 150, Repeats::AsReleaseAndPress, Qt::Key_Q},
+        Held{"Space on Launch ZVX right as another key is released", "cmdLaunch", Qt::Key_Space, Qt::NoModifier,
+             {}, 2, Command::Launch, 33, false, 150, Repeats::AsReleaseAndPress, Qt::Key_Q},
+        Held{"Space on Launch ZVX right as another key is released, repeats marked", "cmdLaunch", Qt::Key_Space,
+             Qt::NoModifier, {}, 2, Command::Launch, 33, false, 150, Repeats::Marked, Qt::Key_Q},
+        Held{"Ctrl+R right as a typed letter is released", "txtMap", Qt::Key_R, Qt::ControlModifier, {}, 1,
+             Command::Restore, 33, false, 150, Repeats::AsReleaseAndPress, Qt::Key_Q},
+        Held{"Ctrl+X right as a typed letter is released", "txtMap", Qt::Key_X, Qt::ControlModifier, {}, 2,
+             Command::Exit, 33, false, 150, Repeats::AsReleaseAndPress, Qt::Key_Q}));

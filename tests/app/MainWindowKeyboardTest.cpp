@@ -271,6 +271,56 @@ TEST_F(MainWindowKeyboard, TheMessageOfTheDayCountsWhatAltGrTypes)
     EXPECT_EQ(box->toPlainText().size(), 256);
 }
 
+// AltGr types the character it makes with a letter, also with a tab's
+// access letter and Restore Defaults': Windows reports it as Ctrl and Alt,
+// X11 (ISO_Level3_Shift) as the group switch. Alt alone picks the tab.
+TEST_F(MainWindowKeyboard, AltGrTypesIntoABoxAndAltAlonePicksTheTab)
+{
+    constexpr Qt::KeyboardModifiers windowsAltGr = Qt::ControlModifier | Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers x11AltGr = Qt::GroupSwitchModifier;
+    const struct {
+        Qt::Key key;
+        const char* altGr; // a character AltGr makes with it on some layout
+        int tab;           // the tab Alt with it picks, or -1
+    } letters[] = {
+        {Qt::Key_G, "]", 0}, {Qt::Key_M, "\u00b5", 1}, {Qt::Key_S, "\u00df", 2}, {Qt::Key_O, "\u00f3", 3},
+        {Qt::Key_I, "\u00ed", 4}, {Qt::Key_D, "\u00f0", 5}, {Qt::Key_R, "\u00ae", -1},
+    };
+    QPointer<frmMain> before = window;
+    for (const auto& l : letters) {
+        for (const Qt::KeyboardModifiers modifiers : {windowsAltGr, x11AltGr, Qt::KeyboardModifiers(Qt::AltModifier)}) {
+            const bool altGr = modifiers != Qt::AltModifier;
+            SCOPED_TRACE((modifiers == windowsAltGr ? "Ctrl+Alt+" : modifiers == x11AltGr ? "AltGr on X11+" : "Alt+") +
+                         QKeySequence(l.key).toString().toStdString());
+            if (!altGr && l.tab < 0)
+                continue; // Alt+R is Restore Defaults' own test
+            // A box on another tab than the letter's.
+            const char* boxName = l.tab == 1 ? "txtHostName" : "txtMap";
+            showTab(l.tab == 1 ? 2 : 1);
+            const int from = window->tabStrip()->currentIndex();
+            auto* box = focus<QLineEdit>(boxName);
+            box->clear();
+            QTest::sendKeyEvent(QTest::Click, box, l.key, altGr ? QString::fromUtf8(l.altGr) : QString(), modifiers);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(window, before) << "Restore Defaults was pressed";
+            if (altGr) {
+                EXPECT_EQ(box->text(), QString::fromUtf8(l.altGr));
+                EXPECT_EQ(window->tabStrip()->currentIndex(), from);
+                EXPECT_TRUE(box->hasFocus());
+            } else {
+                EXPECT_EQ(box->text(), "");
+                EXPECT_EQ(window->tabStrip()->currentIndex(), l.tab);
+                EXPECT_TRUE(window->tabStrip()->hasFocus());
+            }
+        }
+    }
+    QTest::qWait(100); // a button's access key clicks a moment later
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmMain::current(), before.data()) << "Restore Defaults was pressed";
+    EXPECT_EQ(control<QLabel>("lblThing")->text(), "");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 // The message-of-the-day box holds 256 characters as the file counts them,
 // a line break two, whichever way the text comes.
 class IntoTheMessageOfTheDay : public MainWindowKeyboard, public testing::WithParamInterface<Way> {};

@@ -3,6 +3,7 @@
 
 #include "ArialMetrics.h"
 #include "CommandButton.h"
+#include "DesignedTexts.h"
 #include "OneLineEdit.h"
 #include "OptionTable.h"
 #include "Twips.h"
@@ -14,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -140,6 +143,69 @@ TEST_F(MainWindowLayout, TheWindowsOwnControlsAndTabs)
     }
     EXPECT_EQ(menus, (QStringList{"&Zorvix", "&Restore Defaults Ctrl+R", "&Launch Zorvix Ctrl+L", "-", "E&xit Ctrl+X",
                                   "&Help", "&About "}));
+}
+
+// Each control's caption, tooltip, access key and limit as the player meets
+// them on the window, against the designed texts rather than the table the
+// window is built from.
+TEST_F(MainWindowLayout, EveryControlShowsItsDesignedTexts)
+{
+    const auto keyOf = [](const QString& caption) {
+        return QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText);
+    };
+    std::vector<designed::Control> all(std::begin(designed::optionControls), std::end(designed::optionControls));
+    all.insert(all.end(), std::begin(designed::labels), std::end(designed::labels));
+    all.insert(all.end(), std::begin(designed::frames), std::end(designed::frames));
+    all.insert(all.end(), std::begin(designed::buttons), std::end(designed::buttons));
+    for (const designed::Control& d : all) {
+        SCOPED_TRACE(d.name);
+        QWidget* w = control(d.name);
+        ASSERT_NE(w, nullptr);
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            caption = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            caption = label->text();
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            caption = frame->title();
+        } else {
+            // A text box or the list says what it is by the label beside it.
+            auto* label = control<QLabel>(d.label);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->buddy(), w);
+            caption = label->text();
+        }
+        EXPECT_EQ(caption, QString(d.caption));
+        EXPECT_EQ(w->toolTip(), QString(d.tooltip));
+        EXPECT_EQ(keyOf(caption), QString(d.accessKey));
+        if (d.maxLength >= 0) {
+            auto* box = qobject_cast<OneLineEdit*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->limit(), d.maxLength ? d.maxLength : OneLineEdit::unlimited);
+        }
+    }
+
+    auto* tabs = window->tabStrip();
+    ASSERT_EQ(tabs->count(), int(std::size(designed::tabs)));
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->caption(i), QString(designed::tabs[i].caption));
+        EXPECT_EQ(keyOf(tabs->caption(i)), QString(designed::tabs[i].accessKey));
+    }
+
+    QList<QAction*> items;
+    for (QAction* menu : window->menuBar()->actions())
+        items << menu << menu->menu()->actions();
+    ASSERT_EQ(items.size(), qsizetype(std::size(designed::menus)));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const designed::MenuItem& d = designed::menus[i];
+        SCOPED_TRACE(d.name);
+        QAction* item = items[i];
+        // A menu's title is its menu's; an item is named itself.
+        EXPECT_EQ(item->menu() ? item->menu()->objectName() : item->objectName(), QString(d.name));
+        EXPECT_EQ(item->isSeparator() ? QString("-") : item->text(), QString(d.caption));
+        EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString(d.shortcut));
+    }
+    EXPECT_EQ(window->windowTitle(), QString(designed::mainWindowTitle));
 }
 
 // A few places as designed, written out here rather than read from the table

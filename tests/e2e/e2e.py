@@ -776,6 +776,30 @@ def paste_stays_on_one_line(s):
         clipboard.wait()
 
 
+def altgr_types_with_access_letters(s):
+    """On a German keyboard AltGr, the key X11 calls ISO_Level3_Shift, types
+    a character with each tab's access letter: they reach the map box, no tab
+    is picked (the box would lose the keys that follow), and the game gets
+    them as the map."""
+    s.lay_out()
+    s.start()
+    s.hand_over()
+    s.display.keyboard_layout("de")
+    time.sleep(0.5)           # the launcher reads the new keyboard's map
+    s.click_tab(1)            # &Maps
+    s.click("txtMap")
+    # G, M, S, O, I and D, the tabs' letters, then Q and E for @ and the euro.
+    s.display.key(*("ISO_Level3_Shift+" + letter for letter in "gmsoidqe"))
+    s.display.key("ctrl+l")
+    s.launch_record("Ctrl+L after AltGr with the tabs' letters in the map box")
+    with open(s.game_record(), encoding="utf-8") as f:
+        arguments = f.read().splitlines()
+    expected = DEFAULT_ARGUMENTS + ["+map", "\u014b\u00b5\u017f\u00f8\u2192\u00f0@\u20ac"]
+    if arguments != expected:
+        raise Failure(f"AltGr with g, m, s, o, i, d, q and e in the map box, then Ctrl+L: expected quake2.exe to "
+                      f"get\n  {expected}\nit got\n  {arguments}")
+
+
 DEFAULT_ARGUMENTS = ["+set", "game", "zorvix", "+set", "deathmatch", "1"]
 
 
@@ -1024,6 +1048,7 @@ SCENARIOS = {
     "home-untouched": nothing_is_left_in_home,
     "keyboard-launch": keyboard_only_launch,
     "paste-one-line": paste_stays_on_one_line,
+    "altgr-types": altgr_types_with_access_letters,
     "one-game-per-press": one_game_per_press,
     "argument-limit": fifty_arguments_ask_first,
     "splash-double-click": double_click_on_the_splash,

@@ -215,6 +215,11 @@ class Display:
         subprocess.run([_need("xset"), "r", "on", "r", "rate", str(delay_ms), str(per_second)], env=self.env(),
                        check=True, timeout=10)
 
+    def keyboard_layout(self, layout):
+        """Gives the display's keyboard the layout of that name, as a player's
+        desktop does; the programs on it see the change."""
+        subprocess.run([_need("setxkbmap"), "-layout", layout], env=self.env(), check=True, timeout=10)
+
     def key(self, *keys):
         """Presses and releases each key or chord ("ctrl+l", "Return") in
         turn, to the window that has the keyboard."""

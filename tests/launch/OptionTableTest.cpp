@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "OptionTable.h"
 
+#include "DesignedTexts.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <string>
 
 using namespace zorvix;
 
@@ -67,25 +70,43 @@ TEST(OptionTable, ANewRecordHoldsTheDesignDefaults)
         EXPECT_EQ(name, (TextField{"", true}));
 }
 
-TEST(OptionTable, TextBoxesCarryTheirLabelAndLimit)
+TEST(OptionTable, EveryControlCarriesItsDesignedCaptionTooltipAndLimit)
 {
-    struct Expect {
-        const char* name;
-        const char* caption;
-        int maxLength;
-    };
-    for (const Expect& e : {Expect{"txtTimelimit", "Timelimit:", 4}, Expect{"txtFraglimit", "Fraglimit:", 4},
-                            Expect{"txtCapLimit", "Capture Limit:", 3}, Expect{"txtMinPlayers", "Minplayers:", 3},
-                            Expect{"txtMaxClients", "Max Clients:", 3}, Expect{"txtSpecLimit", "Spectator Limit:", 3},
-                            Expect{"txtIP", "IP Address:", 16}, Expect{"txtVorgul", "Vorgul Freezes:", 0},
-                            Expect{"txtDMFlags", "DM Flags:", 0}, Expect{"txtHostName", "Host Name:", 0},
-                            Expect{"txtMaster", "Master:", 0}, Expect{"txtMap", "Initial map:", 0},
-                            Expect{"txtName(3)", "Name:", 0}, Expect{"cboTeams", "Maxteams:", 0}}) {
-        const OptionControl& c = optionControl(e.name);
-        EXPECT_EQ(displayCaption(c), e.caption) << e.name;
-        EXPECT_EQ(c.maxLength, e.maxLength) << e.name;
-        EXPECT_EQ(labelControl(c.label).tab, c.tab) << e.name;
-        EXPECT_EQ(labelControl(c.label).frame, c.frame) << e.name;
+    // Every row, and only those, in the designed order.
+    ASSERT_EQ(optionControls().size(), std::size(designed::optionControls));
+    for (std::size_t i = 0; i < optionControls().size(); ++i) {
+        const designed::Control& d = designed::optionControls[i];
+        SCOPED_TRACE(d.name);
+        const OptionControl& c = optionControls()[i];
+        EXPECT_EQ(c.name, std::string_view(d.name));
+        EXPECT_EQ(displayCaption(c), std::string_view(d.caption));
+        EXPECT_EQ(c.tooltip, std::string_view(d.tooltip));
+        if (d.maxLength >= 0) {
+            EXPECT_EQ(c.kind, ControlKind::TextBox);
+            EXPECT_EQ(c.maxLength, d.maxLength);
+        } else {
+            EXPECT_NE(c.kind, ControlKind::TextBox);
+        }
+        if (*d.label) {
+            ASSERT_GE(c.label, 0);
+            EXPECT_EQ("Label1(" + std::to_string(c.label) + ")", std::string(d.label));
+            EXPECT_EQ(labelControl(c.label).tab, c.tab);
+            EXPECT_EQ(labelControl(c.label).frame, c.frame);
+        } else {
+            EXPECT_EQ(c.label, -1);
+        }
+    }
+    ASSERT_EQ(labelControls().size(), std::size(designed::labels));
+    for (const designed::Control& d : designed::labels) {
+        SCOPED_TRACE(d.name);
+        const LabelControl& l = labelControl(int(&d - designed::labels));
+        EXPECT_EQ(l.caption, std::string_view(d.caption));
+        EXPECT_EQ(l.tooltip, std::string_view(d.tooltip));
+    }
+    ASSERT_EQ(frameControls().size(), std::size(designed::frames));
+    for (std::size_t i = 0; i < frameControls().size(); ++i) {
+        EXPECT_EQ(frameControls()[i].name, std::string_view(designed::frames[i].name));
+        EXPECT_EQ(frameControls()[i].caption, std::string_view(designed::frames[i].caption));
     }
 }
 

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Which presses are a held key repeating: those Qt marks, and on X11, where
-// Qt misses some, a press at the very moment its key was released. A button
-// and a shortcut that must not repeat act once for a repeat and again for a
-// real second press.
+// Qt misses some, a press at the very moment its key was released. A button,
+// a shortcut and a message box that must not repeat act once for a repeat and
+// again for a real second press, and for a press of a key rolled on to from
+// another at the moment that one is released.
 #include "CommandButton.h"
 #include "KeyRepeats.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace zorvix;
@@ -32,13 +35,15 @@ TEST(KeyRepeats, OnlyXcbMissesRepeats)
 
 namespace {
 
-// A key pressed, released, pressed again and released.
+// A key pressed and released, then the key pressed and released again, or
+// another one where the first is a letter typed and rolled off.
 struct SecondPress {
     const char* what;
     Repeats repeats;
     bool marked; // the release and the second press marked as a repeat
     int afterReleaseMs; // from the release to the second press
-    int acts; // how often the button and the shortcut act
+    bool pressed; // the second press counts as one: a command acts, a message box answers
+    Qt::Key rolledFrom = Qt::Key_unknown; // the letter pressed first, or the key itself
 };
 
 void PrintTo(const SecondPress& p, std::ostream* os) { *os << p.what; }
@@ -69,30 +74,59 @@ protected:
 
     void TearDown() override { watchKeyRepeats(*qApp); }
 
-    // A key event from the window system at a moment of its own; a press is
-    // offered to the shortcuts first, as Qt does.
+    // A key event from the window system at a moment of its own, to what has
+    // the focus; a press is offered to the shortcuts first, as Qt does.
     void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat)
     {
-        const QString text = key == Qt::Key_Return ? "\r" : "";
-        if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(button, now, key, modifiers, text, repeat))
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : button;
+        const QString text = key == Qt::Key_Return                                   ? QString("\r")
+                             : key == Qt::Key_Space                                  ? QString(" ")
+                             : modifiers == Qt::NoModifier && key >= Qt::Key_A && key <= Qt::Key_Z
+                                 ? QString(QChar(key)).toLower()
+                                 : QString();
+        if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, now, key, modifiers, text, repeat))
             return;
         QKeyEvent event(type, key, modifiers, text, repeat);
         event.setTimestamp(now);
-        QApplication::sendEvent(button, &event);
+        QApplication::sendEvent(to, &event);
         QCoreApplication::processEvents();
     }
 
-    void pressTwice(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    // The first key, pressed and held a while; `between` runs while it is down.
+    void pressFirst(Qt::Key key, Qt::KeyboardModifiers modifiers, const std::function<void()>& between = {})
     {
         const SecondPress& p = GetParam();
-        send(QEvent::KeyPress, key, modifiers, false);
+        const bool rolled = p.rolledFrom != Qt::Key_unknown;
+        const Qt::Key first = rolled ? p.rolledFrom : key;
+        const Qt::KeyboardModifiers held = rolled ? Qt::NoModifier : modifiers;
+        send(QEvent::KeyPress, first, held, false);
+        if (between)
+            between();
         now += 100;
-        send(QEvent::KeyRelease, key, modifiers, p.marked);
+        send(QEvent::KeyRelease, first, held, p.marked);
+    }
+
+    void pressSecond(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        const SecondPress& p = GetParam();
         now += p.afterReleaseMs;
         send(QEvent::KeyPress, key, modifiers, p.marked);
         now += 100;
         send(QEvent::KeyRelease, key, modifiers, false);
         now += 500;
+    }
+
+    void pressTwice(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        pressFirst(key, modifiers);
+        pressSecond(key, modifiers);
+    }
+
+    // How often a command acts for the two presses: a letter rolled from
+    // does nothing of its own.
+    int expectedActs() const
+    {
+        return (GetParam().rolledFrom == Qt::Key_unknown ? 1 : 0) + (GetParam().pressed ? 1 : 0);
     }
 
     std::unique_ptr<QWidget> window;
@@ -105,19 +139,54 @@ protected:
 TEST_P(KeyRepeatsAct, OncePerPress)
 {
     pressTwice(Qt::Key_Return, Qt::NoModifier);
-    EXPECT_EQ(clicks, GetParam().acts) << "Enter on the button";
+    EXPECT_EQ(clicks, expectedActs()) << "Enter on the button";
+    clicks = 0;
+    pressTwice(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(clicks, expectedActs()) << "Space on the button";
     pressTwice(Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(triggers, GetParam().acts) << "Ctrl+L";
+    EXPECT_EQ(triggers, expectedActs()) << "Ctrl+L";
+}
+
+// A message box that came up while the first key was down, as an error
+// report comes up at a press: its OK answers the second press alone, when
+// that is one, by Enter or by Space on its focused button.
+TEST_P(KeyRepeatsAct, AMessageBoxAnswersOnlyAPress)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Space");
+        QMessageBox box(QMessageBox::Warning, "Error", "Error launching Quake2", QMessageBox::Ok, window.get());
+        box.setDefaultButton(QMessageBox::Ok);
+        dropKeyRepeats(box);
+        bool answered = false;
+        QObject::connect(&box, &QDialog::finished, [&] { answered = true; });
+        pressFirst(key, Qt::NoModifier, [&] {
+            box.open();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return box.isAncestorOf(QApplication::focusWidget()); }));
+        });
+        pressSecond(key, Qt::NoModifier);
+        EXPECT_EQ(answered, GetParam().pressed);
+        box.done(0);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        button->setFocus();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Platforms, KeyRepeatsAct,
     testing::Values(
         SecondPress{"where Qt marks repeats, a press at the moment of its release is a press", Repeats::Marked,
-                    false, 0, 2},
-        SecondPress{"where Qt marks repeats, a marked repeat is none", Repeats::Marked, true, 0, 1},
+                    false, 0, true},
+        SecondPress{"where Qt marks repeats, a marked repeat is none", Repeats::Marked, true, 0, false},
         SecondPress{"on X11, a press at the moment of its release is a repeat", Repeats::AsReleaseAndPress, false,
-                    0, 1},
+                    0, false},
         SecondPress{"on X11, a press a moment after its release is a press", Repeats::AsReleaseAndPress, false, 1,
-                    2},
-        SecondPress{"on X11, a marked repeat is none", Repeats::AsReleaseAndPress, true, 0, 1}));
+                    true},
+        SecondPress{"on X11, a marked repeat is none", Repeats::AsReleaseAndPress, true, 0, false},
+        // A fast roll: the next key goes down as the letter before it comes
+        // up, and X11 stamps both with the same moment.
+        SecondPress{"where Qt marks repeats, a key pressed at the moment another is released is a press",
+                    Repeats::Marked, false, 0, true, Qt::Key_Q},
+        SecondPress{"on X11, a key pressed at the moment another is released is a press",
+                    Repeats::AsReleaseAndPress, false, 0, true, Qt::Key_Q}));

@@ -223,22 +223,46 @@ TEST_F(TabStripTest, OtherKeysLeaveTheTabsAlone)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char* typed; // what reaches the text box, where it matters
+        const char* text = nullptr; // what the key carries, where it is not QTest's own
+        int from = 1; // the tab whose text box has the focus
     };
+    // AltGr types, on every tab's letter: Windows reports it as Ctrl and
+    // Alt, X11 (ISO_Level3_Shift) as the group switch.
+    constexpr Qt::KeyboardModifiers windowsAltGr = Qt::ControlModifier | Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers x11AltGr = Qt::GroupSwitchModifier;
     const Case cases[] = {
         {Qt::Key_G, Qt::NoModifier, "g"},     // typing, not an access key
         {Qt::Key_Q, Qt::AltModifier, nullptr}, // no tab has Q; the box may take it
         {Qt::Key_O, Qt::ControlModifier, ""}, // Ctrl is not Alt
+        {Qt::Key_G, windowsAltGr, "]", "]"},
+        {Qt::Key_M, windowsAltGr, "\u00b5", "\u00b5", 0},
+        {Qt::Key_S, windowsAltGr, "\u00df", "\u00df"},
+        {Qt::Key_O, windowsAltGr, "\u00f3", "\u00f3"},
+        {Qt::Key_I, windowsAltGr, "\u00ed", "\u00ed"},
+        {Qt::Key_D, windowsAltGr, "\u00f0", "\u00f0"},
+        {Qt::Key_G, x11AltGr, "]", "]"},
+        {Qt::Key_M, x11AltGr, "\u00b5", "\u00b5", 0},
+        {Qt::Key_S, x11AltGr, "\u00df", "\u00df"},
+        {Qt::Key_O, x11AltGr, "\u00f3", "\u00f3"},
+        {Qt::Key_I, x11AltGr, "\u00ed", "\u00ed"},
+        {Qt::Key_D, x11AltGr, "\u00f0", "\u00f0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        typeIn(1);
-        boxes[1]->clear();
+        // A key sequence has no name for the group switch.
+        SCOPED_TRACE(c.modifiers == x11AltGr ? "AltGr on X11+" + QKeySequence(c.key).toString().toStdString()
+                                             : QKeySequence(c.key | c.modifiers).toString().toStdString());
+        typeIn(c.from);
+        boxes[c.from]->clear();
         QSignalSpy changed(strip, &TabStrip::currentChanged);
-        QTest::keyClick(boxes[1], c.key, c.modifiers);
-        EXPECT_EQ(strip->currentIndex(), 1);
+        if (c.text)
+            QTest::sendKeyEvent(QTest::Click, boxes[c.from], c.key, QString::fromUtf8(c.text), c.modifiers);
+        else
+            QTest::keyClick(boxes[c.from], c.key, c.modifiers);
+        EXPECT_EQ(strip->currentIndex(), c.from);
         EXPECT_EQ(changed.count(), 0);
         if (c.typed)
-            EXPECT_EQ(boxes[1]->text(), QString(c.typed));
+            EXPECT_EQ(boxes[c.from]->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(boxes[c.from]->hasFocus());
     }
 }
 
