@@ -55,6 +55,9 @@ struct MotdSave {
     bool saved = false;
     QString error;             // why not, for the user
     bool partlyWritten = false; // the failure came with the file partly rewritten
+    // What the failure left on the disk in place of the old file, for the
+    // user, where it is not as it was; empty where it is.
+    QString left;
 };
 
 // Writes the text to the file, its line breaks ("\n", "\r\n" or "\r") as
