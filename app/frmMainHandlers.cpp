@@ -34,7 +34,8 @@ void frmMain::cmdLaunch_Click()
     const qsizetype arguments = gameArgumentCount(GamePath, commandLine);
     if (arguments > gameArgumentLimit && !askYesNo(this, "Too Many Arguments", tooManyArgumentsText(arguments)))
         return;
-    const GameStart start = startGame(GamePath, commandLine);
+    // A consent prompt the start brings up belongs to this window.
+    const GameStart start = startGame(GamePath, commandLine, quintptr(winId()));
     if (!start.started)
         showError(this, "Error", launchFailureText(GamePath, start.error));
 }

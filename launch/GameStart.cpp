@@ -20,10 +20,10 @@ QString windowsCommandLine(const QString& gamePath, const QString& commandLine)
     return program + commandLine.mid(gamePath.size());
 }
 
-GameStart startGame(const QString& gamePath, const QString& commandLine)
+GameStart startGame(const QString& gamePath, const QString& commandLine, quintptr ownerWindow)
 {
     // Quake II finds its data relative to its own folder.
-    return startGameProcess(gamePath, commandLine, QFileInfo(gamePath).absolutePath());
+    return startGameProcess(gamePath, commandLine, QFileInfo(gamePath).absolutePath(), ownerWindow);
 }
 
 QString launchFailureText(const QString& gamePath, const QString& reason)

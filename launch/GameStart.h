@@ -31,7 +31,9 @@ struct GameStart {
 
 // Starts the game detached, in its own folder, without waiting and keeping
 // nothing of it; its window is shown maximized where the platform allows.
-GameStart startGame(const QString& gamePath, const QString& commandLine);
+// `ownerWindow` is the native handle (a WId) of the launcher's window that a
+// prompt the system shows for the start belongs to, 0 for none.
+GameStart startGame(const QString& gamePath, const QString& commandLine, quintptr ownerWindow = 0);
 
 // The report of a start that failed: the fixed first line, then the program
 // that was tried and the system's reason.

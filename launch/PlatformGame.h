@@ -23,7 +23,9 @@ QByteArray executableFolderName();
 QStringList gameProgramNames();
 
 // Starts the game in `folder`, detached and untracked, its window maximized
-// and active where the platform lets the starter ask.
-GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder);
+// and active where the platform lets the starter ask; a prompt the system
+// shows for it belongs to `ownerWindow` (a native handle), where it has one.
+GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder,
+                           quintptr ownerWindow);
 
 } // namespace zorvix

@@ -26,7 +26,8 @@ QStringList gameProgramNames()
     return {QStringLiteral("quake2.exe"), QStringLiteral("quake2")};
 }
 
-GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder)
+// Linux starts a program without a prompt of its own.
+GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder, quintptr)
 {
     QProcess process;
     const GameCommand command = gameCommand(gamePath, commandLine);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PlatformGame.h"
 
-#include "SystemText.h"
+#include "SystemError.h"
 #include "WindowsStart.h"
 
 #include <QDir>
@@ -36,6 +36,40 @@ quint32 startDirectly(const WindowsStartRequest& request)
     return 0;
 }
 
+quint32 shellErrorCode(INT_PTR seError)
+{
+    switch (seError) {
+    case SE_ERR_FNF:
+        return ERROR_FILE_NOT_FOUND;
+    case SE_ERR_PNF:
+        return ERROR_PATH_NOT_FOUND;
+    case SE_ERR_ACCESSDENIED:
+        return ERROR_ACCESS_DENIED;
+    case SE_ERR_OOM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    case ERROR_BAD_FORMAT: // the shell's own for a file that is no program
+        return ERROR_BAD_FORMAT;
+    case SE_ERR_SHARE:
+        return ERROR_SHARING_VIOLATION;
+    case SE_ERR_ASSOCINCOMPLETE:
+    case SE_ERR_NOASSOC:
+        return ERROR_NO_ASSOCIATION;
+    case SE_ERR_DDETIMEOUT:
+    case SE_ERR_DDEFAIL:
+    case SE_ERR_DDEBUSY:
+        return ERROR_DDE_FAIL;
+    case SE_ERR_DLLNOTFOUND:
+        return ERROR_DLL_NOT_FOUND;
+    }
+    return ERROR_CAN_NOT_COMPLETE;
+}
+
+WindowsStartCalls& windowsStartCalls()
+{
+    static WindowsStartCalls calls;
+    return calls;
+}
+
 quint32 startAsExplorerDoes(const WindowsStartRequest& request)
 {
     // ShellExecuteExW may hand the start to shell extensions, which need COM.
@@ -44,21 +78,22 @@ quint32 startAsExplorerDoes(const WindowsStartRequest& request)
     info.cbSize = sizeof info;
     // The launcher reports a failure itself, with the system's reason.
     info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    // Owned by the launcher's window, the consent prompt comes to the front
+    // rather than waiting as a flashing taskbar button.
+    info.hwnd = reinterpret_cast<HWND>(request.owner);
     info.lpFile = request.program.c_str();
     info.lpParameters = request.parameters.c_str();
     info.lpDirectory = request.folder.c_str();
     info.nShow = SW_SHOWMAXIMIZED;
-    DWORD code = 0;
-    if (!ShellExecuteExW(&info)) {
-        code = GetLastError();
-        // Older shells leave only their own code, which matches the
-        // system's for the errors they name.
-        if (code == 0)
-            code = DWORD(reinterpret_cast<INT_PTR>(info.hInstApp));
-    }
+    const bool started = windowsStartCalls().shellExecute(&info);
+    // Taken at the call, before COM's end may set a code of its own.
+    const quint32 error = started ? 0 : SystemError::last().code();
     if (SUCCEEDED(com))
         CoUninitialize();
-    return code;
+    if (started)
+        return 0;
+    // A shell that sets no error leaves only its SE_ERR value.
+    return error ? error : shellErrorCode(reinterpret_cast<INT_PTR>(info.hInstApp));
 }
 
 WindowsStartWays& windowsStartWays()
@@ -67,7 +102,8 @@ WindowsStartWays& windowsStartWays()
     return ways;
 }
 
-GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder)
+GameStart startGameProcess(const QString& gamePath, const QString& commandLine, const QString& folder,
+                           quintptr ownerWindow)
 {
     // The game splits its raw command line itself and honours no quoting,
     // so it gets the shown line as it stands; QProcess would rebuild it.
@@ -77,10 +113,10 @@ GameStart startGameProcess(const QString& gamePath, const QString& commandLine, 
     // cut, so the limit is kept here, for one behaviour wherever it runs.
     constexpr size_t windowsLineLimit = 32767;
     if (line.size() + 1 > windowsLineLimit)
-        return {false, systemText(ERROR_FILENAME_EXCED_RANGE)};
+        return {false, SystemError(ERROR_FILENAME_EXCED_RANGE).text()};
     const WindowsStartRequest request{gamePath.toStdWString(), std::move(line),
                                       commandLine.mid(gamePath.size() + 1).toStdWString(),
-                                      QDir::toNativeSeparators(folder).toStdWString()};
+                                      QDir::toNativeSeparators(folder).toStdWString(), ownerWindow};
     const WindowsStartWays& ways = windowsStartWays();
     // A game marked to run as administrator, or whose manifest asks for it,
     // cannot be started directly; Explorer would ask for consent, and so
@@ -90,7 +126,7 @@ GameStart startGameProcess(const QString& gamePath, const QString& commandLine, 
         code = ways.withConsent(request);
     if (code == 0)
         return {true, {}};
-    return {false, systemText(code, {QDir::toNativeSeparators(gamePath)})};
+    return {false, SystemError(code).text({QDir::toNativeSeparators(gamePath)})};
 }
 
 } // namespace zorvix

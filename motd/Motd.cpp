@@ -34,7 +34,8 @@ MessageText motdSaveFailureText(const MotdSave& save)
     const QString left = save.partlyWritten
                              ? QStringLiteral("motd.txt can still be read, but it may now hold only part of the new "
                                               "text.")
-                             : QStringLiteral("The file was left as it was.");
+                             : !save.left.isEmpty() ? save.left
+                                                    : QStringLiteral("The file was left as it was.");
     return {QStringLiteral("motd.txt could not be saved: %1\n\n%2 Your text is still in the box.").arg(reason, left),
             QStringLiteral("MOTD Not Saved")};
 }

@@ -55,6 +55,9 @@ struct MotdSave {
     bool saved = false;
     QString error;             // why not, for the user
     bool partlyWritten = false; // the failure came with the file partly rewritten
+    // What the failure left on the disk in place of the old file, for the
+    // user, where it is not as it was; empty where it is.
+    QString left;
 };
 
 // Writes the text to the file, its line breaks ("\n", "\r\n" or "\r") as
@@ -67,8 +70,10 @@ struct MotdSave {
 // file) the file is rewritten in place, its new end written first, so that
 // a full disk or a size limit stops the save before any old byte is
 // overwritten. Only a failure after that leaves it partly rewritten, still a
-// readable file. Never creates the folder zorvix; creates motd.txt if it is
-// missing.
+// readable file. Should Windows take the old file from its place and then
+// fail to put the new one there, neither text is lost, and `left` says
+// which file now holds each. Never creates the folder zorvix; creates
+// motd.txt if it is missing.
 MotdSave saveMotd(const QString& applicationFolder, const QString& text);
 
 // The message box for a failed save.

@@ -3,7 +3,8 @@
 
 // The Windows calls that finish a save, which a test may stand in for to
 // stage what Wine cannot: a flush that fails, as a network disk's late write
-// error does, and a replace that fails.
+// error does, a replace that fails half-way, a call whose success clears the
+// error code before it was read, and the waits between tries.
 #include <windows.h>
 
 namespace zorvix::motdfs {
@@ -11,6 +12,10 @@ namespace zorvix::motdfs {
 struct FileCalls {
     decltype(&FlushFileBuffers) flush = FlushFileBuffers;
     decltype(&ReplaceFileW) replace = ReplaceFileW;
+    decltype(&SetFileInformationByHandle) setInformation = SetFileInformationByHandle;
+    decltype(&GetFileInformationByHandle) information = GetFileInformationByHandle;
+    decltype(&CloseHandle) close = CloseHandle;
+    decltype(&Sleep) wait = Sleep;
 };
 
 // The calls a save makes: the system's own, unless a test put others in.

@@ -22,11 +22,18 @@ struct Outcome {
     enum class Kind { Done, Failed, NotHere };
     Kind kind = Kind::Done;
     QString reason; // Failed: why, for the user
+    // Failed: what is on the disk now, for the user, where the failure left
+    // the file other than as it was; empty where it was left so.
+    QString left;
     bool done() const { return kind == Kind::Done; }
 };
 inline Outcome done() { return {}; }
-inline Outcome failed(const QString& reason) { return {Outcome::Kind::Failed, reason}; }
-inline Outcome notHere() { return {Outcome::Kind::NotHere, {}}; }
+inline Outcome failed(const QString& reason) { return {Outcome::Kind::Failed, reason, {}}; }
+inline Outcome failedLeaving(const QString& reason, const QString& left)
+{
+    return {Outcome::Kind::Failed, reason, left};
+}
+inline Outcome notHere() { return {Outcome::Kind::NotHere, {}, {}}; }
 
 // Opens the file for reading if it is a regular file, or a link to one.
 // Anything else (missing, a folder, a FIFO, a device, a socket) gives
@@ -76,7 +83,9 @@ public:
     Outcome open(const SaveTarget* kept);
     QFileDevice& device();
     // Puts what was written on the disk, then the file in the old one's
-    // place. Should either fail, the old file stays as it was.
+    // place. Should either fail, the old file stays as it was, or, where the
+    // system took it from its place and could not put the new one there,
+    // neither text is lost and the outcome's `left` says where each is.
     Outcome commit();
 
 private:

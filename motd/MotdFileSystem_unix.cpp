@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "MotdFileSystem.h"
 #include "MotdFileCalls_unix.h"
+#include "SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,10 +94,11 @@ SaveTarget saveTarget(const QString& motdPath)
     const QFileInfo info(motdPath);
     struct stat entry;
     if (::lstat(QFile::encodeName(motdPath).constData(), &entry) != 0) {
-        if (errno == ENOENT)
+        const SystemError error = SystemError::last();
+        if (error.code() == ENOENT)
             return SaveTarget::missing(motdPath);
         return SaveTarget::refused(motdPath,
-                                   QStringLiteral("%1 cannot be reached: %2").arg(shown(motdPath), qt_error_string(errno)));
+                                   QStringLiteral("%1 cannot be reached: %2").arg(shown(motdPath), error.text()));
     }
     SaveTarget target;
     target.name = target.path = motdPath;
@@ -167,7 +169,7 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     const int fd = ::open(QFile::encodeName(target.path).constData(),
                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return failed(qt_error_string(errno));
+        return failed(SystemError::last().text());
     struct stat opened;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != target.identity->device ||
         opened.st_ino != target.identity->inode) {
@@ -186,7 +188,7 @@ Outcome syncToDisk(QFileDevice& file)
     // Some failures of a write, on network disks for one, show only here.
     if (fileCalls().sync(file.handle()) == 0)
         return done();
-    return failed(qt_error_string(errno));
+    return failed(SystemError::last().text());
 }
 
 } // namespace zorvix::motdfs

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "MotdFileCalls_win.h"
 #include "MotdFileSystem.h"
-#include "SystemText.h"
+#include "SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,20 +32,31 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 const wchar_t* wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
 
-// The system's own words for the last error.
-QString lastError() { return systemText(GetLastError()); }
+// The system's own words for the error of the call that has just failed.
+QString lastError() { return SystemError::last().text(); }
 
-// What Windows tells of the file a path leads to. Only its attributes are
-// asked for, which another program holding the file open does not refuse.
-bool describe(const QString& path, BY_HANDLE_FILE_INFORMATION& info)
+// What _get_osfhandle's failure means, which sets no Windows error: the file
+// has no handle Windows knows.
+QString noHandle() { return SystemError(ERROR_INVALID_HANDLE).text(); }
+
+// What Windows tells of the file a path leads to, or, where it cannot tell,
+// why not. Only its attributes are asked for, which another program holding
+// the file open does not refuse.
+bool describe(const QString& path, BY_HANDLE_FILE_INFORMATION& info, SystemError* why = nullptr)
 {
     const HANDLE file = CreateFileW(wide(shown(path)), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        if (why)
+            *why = SystemError::last();
         return false;
-    const bool known = GetFileInformationByHandle(file, &info);
-    CloseHandle(file);
+    }
+    const bool known = fileCalls().information(file, &info);
+    // Before the handle is closed, which may set an error code of its own.
+    if (!known && why)
+        *why = SystemError::last();
+    fileCalls().close(file);
     return known;
 }
 
@@ -69,11 +80,16 @@ bool takeOver(QFileDevice& fresh, const FileIdentity& old)
     if (!kept)
         return true;
     const HANDLE handle = handleOf(fresh);
-    FILE_BASIC_INFO basic;
-    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic))
+    FILE_BASIC_INFO now;
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now))
         return false;
-    basic.FileAttributes = (basic.FileAttributes & ~(keptAttributes | FILE_ATTRIBUTE_NORMAL)) | kept;
-    return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
+    // Only the attributes change. A time given here, even the one just read,
+    // would stay fixed for every later write through this handle, and the
+    // saved file would keep the moment it was made; zero leaves each time
+    // as the system keeps it.
+    FILE_BASIC_INFO changed{};
+    changed.FileAttributes = (now.FileAttributes & ~(keptAttributes | FILE_ATTRIBUTE_NORMAL)) | kept;
+    return fileCalls().setInformation(handle, FileBasicInfo, &changed, sizeof changed);
 }
 
 // QTemporaryFile opens buffered unless asked otherwise, which only its
@@ -120,8 +136,10 @@ SaveTarget saveTarget(const QString& motdPath)
     target.name = motdPath;
     target.path = info.isSymLink() ? info.canonicalFilePath() : motdPath;
     BY_HANDLE_FILE_INFORMATION file;
-    if (!describe(target.path, file))
-        return SaveTarget::refused(motdPath, QStringLiteral("%1 cannot be reached: %2").arg(shown(motdPath), lastError()));
+    SystemError unreachable(0);
+    if (!describe(target.path, file, &unreachable))
+        return SaveTarget::refused(motdPath,
+                                   QStringLiteral("%1 cannot be reached: %2").arg(shown(motdPath), unreachable.text()));
     // Windows would refuse the write with no more than "Access is denied";
     // the player is told which attribute to clear.
     if (file.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
@@ -133,8 +151,8 @@ SaveTarget saveTarget(const QString& motdPath)
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (replaceable != INVALID_HANDLE_VALUE)
-        CloseHandle(replaceable);
-    else if (GetLastError() == ERROR_SHARING_VIOLATION)
+        fileCalls().close(replaceable);
+    else if (SystemError::last().code() == ERROR_SHARING_VIOLATION)
         return SaveTarget::refused(motdPath, QStringLiteral("%1 is in use by another program").arg(shown(target.path)));
     // NTFS hard links: a new file would take only this one name.
     target.shared = file.nNumberOfLinks > 1;
@@ -176,6 +194,30 @@ Outcome NewFile::open(const SaveTarget* kept)
 
 QFileDevice& NewFile::device() { return *d->file; }
 
+namespace {
+
+// What keeps a new file from its place is most often a program that opened
+// it the moment it was closed (a virus scanner, the search indexer, a sync
+// client) and lets go of it soon: the move is tried again, this often, this
+// long apart.
+constexpr int moveTries = 16;
+constexpr DWORD moveWait = 100; // milliseconds
+
+bool moveInto(const QString& fresh, const QString& target)
+{
+    // No MOVEFILE_REPLACE_EXISTING: a file made there meanwhile is not
+    // written over.
+    return MoveFileExW(wide(fresh), wide(target), MOVEFILE_WRITE_THROUGH);
+}
+
+bool isFile(const QString& path, const FileIdentity& identity)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    return describe(path, info) && sameFile(identityOf(info), identity);
+}
+
+} // namespace
+
 Outcome NewFile::commit()
 {
     // A new file the flush fails on must not take the old one's place.
@@ -187,34 +229,65 @@ Outcome NewFile::commit()
     d->file.reset();
     const QString fresh = d->closed;
     const QString target = shown(d->path);
-    const auto moved = [&] {
-        if (!MoveFileExW(wide(fresh), wide(target), MOVEFILE_WRITE_THROUGH))
-            return false;
-        d->closed.clear();
-        return true;
-    };
     if (!d->replaced) {
-        // Nothing to replace: a file made there meanwhile is not written over.
-        return moved() ? done() : failed(lastError());
+        if (!moveInto(fresh, target))
+            return failed(lastError());
+        d->closed.clear();
+        return done();
     }
     // The new file takes the old one's ACL, creation time, alternate data
     // streams, object ID, compression and encryption, none of which a rename
     // over it would keep. Without flags, what cannot be merged fails the
-    // call rather than being lost.
-    if (fileCalls().replace(wide(target), wide(fresh), nullptr, 0, nullptr, nullptr)) {
+    // call rather than being lost. The old file goes by a name of this
+    // save's own on its way out, so that, should the call stop half-way,
+    // where it is can be told.
+    const QString backup = fresh + QStringLiteral(".old");
+    BY_HANDLE_FILE_INFORMATION freshInfo;
+    const bool freshKnown = describe(fresh, freshInfo);
+    if (fileCalls().replace(wide(target), wide(fresh), wide(backup), 0, nullptr, nullptr)) {
         d->closed.clear();
+        DeleteFileW(wide(backup));
         return done();
     }
-    const QString reason = lastError();
+    SystemError why = SystemError::last();
+    const QString old = isFile(backup, *d->replaced->identity) ? backup : QString();
+    const auto inPlace = [&] {
+        d->closed.clear();
+        if (!old.isEmpty())
+            DeleteFileW(wide(old));
+        return done();
+    };
     // Where the old file could not give all of that, it is still in place
     // and can be written over, which keeps everything.
     if (stillThere(*d->replaced))
         return notHere();
-    // ReplaceFileW may fail with the old file gone and the new one where it
-    // was written: the new text, whole, takes the empty place.
-    if (!QFileInfo::exists(d->path) && moved())
-        return done();
-    return failed(reason);
+    // Still in place, though held open now in a way that stops a rewrite.
+    if (isFile(target, *d->replaced->identity))
+        return failed(why.text());
+    // Failed, and yet the new file is where it was to go.
+    if (freshKnown && isFile(target, identityOf(freshInfo)))
+        return inPlace();
+    // The call took the old file from its place and could not put the new
+    // one there (ERROR_UNABLE_TO_MOVE_REPLACEMENT, _2): while the place is
+    // empty, the new text takes it; the new file is not dropped.
+    for (int tried = 0; !QFileInfo::exists(target) && QFileInfo::exists(fresh);) {
+        if (moveInto(fresh, target))
+            return inPlace();
+        why = SystemError::last();
+        if (++tried == moveTries)
+            break;
+        fileCalls().wait(moveWait);
+    }
+    // Neither text is lost: each stays where it is, and the user is told.
+    d->closed.clear();
+    const QString place = QFileInfo::exists(target)
+                              ? QStringLiteral("%1 is now another file, put there meanwhile.").arg(target)
+                              : QStringLiteral("There is no %1 now.").arg(target);
+    const QString oldText = old.isEmpty() ? QStringLiteral("The old text is gone.")
+                                          : QStringLiteral("The old text is in %1.").arg(old);
+    const QString newText = QFileInfo::exists(fresh) ? QStringLiteral("The new text is in %1.").arg(fresh)
+                                                     : QStringLiteral("The new text is gone.");
+    return failedLeaving(why.text(), place + u' ' + oldText + u' ' + newText);
 }
 
 Outcome openInPlace(const SaveTarget& target, QFile& file)
@@ -223,10 +296,18 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     // Read and write: write alone would truncate it.
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
-    BY_HANDLE_FILE_INFORMATION opened;
     const HANDLE handle = handleOf(file);
-    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &opened) ||
-        !sameFile(identityOf(opened), *target.identity)) {
+    if (handle == INVALID_HANDLE_VALUE) {
+        file.close();
+        return failed(noHandle());
+    }
+    BY_HANDLE_FILE_INFORMATION opened;
+    if (!fileCalls().information(handle, &opened)) {
+        const QString reason = lastError();
+        file.close();
+        return failed(reason);
+    }
+    if (!sameFile(identityOf(opened), *target.identity)) {
         file.close();
         return failed(replacedMeanwhile(target.path));
     }
@@ -237,9 +318,11 @@ Outcome syncToDisk(QFileDevice& file)
 {
     // Some failures of a write, on network disks for one, show only here.
     const HANDLE handle = handleOf(file);
-    if (handle != INVALID_HANDLE_VALUE && fileCalls().flush(handle))
-        return done();
-    return failed(lastError());
+    if (handle == INVALID_HANDLE_VALUE)
+        return failed(noHandle());
+    if (!fileCalls().flush(handle))
+        return failed(lastError());
+    return done();
 }
 
 } // namespace zorvix::motdfs

@@ -25,7 +25,7 @@ QString fileLines(const QString& text)
     return lines + QStringLiteral("\r\n");
 }
 
-MotdSave saved(const Outcome& outcome) { return {outcome.done(), outcome.reason}; }
+MotdSave saved(const Outcome& outcome) { return {outcome.done(), outcome.reason, false, outcome.left}; }
 MotdSave failedPartway(const QString& reason) { return {false, reason, true}; }
 
 // Writes all of the bytes to an unbuffered file.

@@ -67,6 +67,23 @@ TEST_F(ElevatedGame, WithConsentItStartsAndTheLineIsShown)
     EXPECT_EQ(gameArguments(), timeLimitAndMap);
 }
 
+// Windows shows the consent prompt in front of the window that owns it,
+// rather than as a flashing taskbar button: the main window.
+TEST_F(ElevatedGame, TheConsentPromptBelongsToTheMainWindow)
+{
+    static quintptr owner;
+    owner = 0;
+    windowsStartWays().withConsent = [](const WindowsStartRequest& request) -> quint32 {
+        owner = request.owner;
+        return 0;
+    };
+    chooseTimeLimitAndMap();
+    click("cmdLaunch");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_NE(owner, 0u);
+    EXPECT_EQ(owner, quintptr(window->winId()));
+}
+
 TEST_F(ElevatedGame, DeclinedItIsALaunchFailureWithWindowsReasonAndTheLineIsShown)
 {
     windowsStartWays().withConsent = declined;

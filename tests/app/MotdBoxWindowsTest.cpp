@@ -5,6 +5,7 @@
 #include "EveryKeptByte.h"
 #include "MainWindowFixture.h"
 #include "MotdEdit.h"
+#include "MotdFileCalls_win.h"
 #include "Windows1252.h"
 #include "WindowsFiles.h"
 
@@ -129,6 +130,44 @@ TEST_P(HeldOpenBox, TheSaveIsReportedAndLeavesTheFileAndItsFolderAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(SharingNothingOrReading, HeldOpenBox, testing::Values(DWORD(0), DWORD(FILE_SHARE_READ)));
+
+// ReplaceFileW took the old file away and could not put the new one in its
+// place, which a virus scanner holds open all along: the box says what is
+// on the disk, and the new text is not lost.
+HANDLE scanner = INVALID_HANDLE_VALUE;
+QString heldNew;
+
+BOOL WINAPI replaceLosesThePlace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR, DWORD, LPVOID, LPVOID)
+{
+    DeleteFileW(replaced);
+    heldNew = QString::fromWCharArray(replacement);
+    scanner = CreateFileW(replacement, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    return FALSE;
+}
+
+TEST_F(WindowsBox, AReplaceThatLostThePlaceSaysWhereTheNewTextIs)
+{
+    const QString edited = edit();
+    zorvix::motdfs::fileCalls().replace = replaceLosesThePlace;
+    zorvix::motdfs::fileCalls().wait = [](DWORD) {};
+    click("cmdSave");
+    zorvix::motdfs::fileCalls() = {};
+    ASSERT_NE(scanner, INVALID_HANDLE_VALUE);
+    CloseHandle(scanner);
+    scanner = INVALID_HANDLE_VALUE;
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "MOTD Not Saved");
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.messages[0].text, "motd.txt could not be saved: " + systemText(ERROR_SHARING_VIOLATION) +
+                                            "\n\nThere is no " + QDir::toNativeSeparators(motdFile()) +
+                                            " now. The old text is gone. The new text is in " + heldNew +
+                                            ". Your text is still in the box.");
+    EXPECT_FALSE(QFileInfo::exists(motdFile()));
+    EXPECT_EQ(readFile(heldNew), edited.toLatin1().replace("\n", "\r\n") + "\r\n");
+    EXPECT_EQ(box()->fileText(), edited);
+}
 
 // Held open with no reading shared, the file cannot be read at the next
 // load, which says so as for a missing file.

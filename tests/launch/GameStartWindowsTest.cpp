@@ -167,4 +167,120 @@ TEST_F(ElevatedGame, AGameThatCannotStartEitherWayIsReportedWithTheSystemsReason
     EXPECT_EQ(start.error, systemText(ERROR_FILE_NOT_FOUND, path));
 }
 
+namespace {
+
+// What the second way asked ShellExecuteExW for, and what the stand-in in
+// its place answers: what it returns, the error code it leaves, hInstApp.
+struct ShellAsked {
+    HWND owner;
+    ULONG mask;
+    int show;
+    QString file, parameters, folder;
+};
+
+struct ShellAnswer {
+    BOOL returned;
+    DWORD lastError;
+    INT_PTR instApp;
+};
+
+ShellAnswer shellAnswer;
+std::vector<ShellAsked> shellAsked;
+
+BOOL WINAPI shellStandIn(SHELLEXECUTEINFOW* info)
+{
+    shellAsked.push_back({info->hwnd, info->fMask, info->nShow, QString::fromWCharArray(info->lpFile),
+                          QString::fromWCharArray(info->lpParameters), QString::fromWCharArray(info->lpDirectory)});
+    info->hInstApp = reinterpret_cast<HINSTANCE>(shellAnswer.instApp);
+    SetLastError(shellAnswer.lastError);
+    return shellAnswer.returned;
+}
+
+// The first way refused for want of elevation, the second through its own
+// code up to the shell's call, which the stand-in answers.
+class ShellStart : public GameFolder {
+protected:
+    void SetUp() override
+    {
+        GameFolder::SetUp();
+        shellAsked.clear();
+        windowsStartWays().direct = [](const WindowsStartRequest&) { return errorElevationRequired; };
+        windowsStartCalls().shellExecute = shellStandIn;
+    }
+    void TearDown() override
+    {
+        windowsStartWays() = {};
+        windowsStartCalls() = {};
+    }
+};
+
+} // namespace
+
+// Started only when ShellExecuteExW says so; the reason is the error code
+// it left, or, where it left none, the system error that its SE_ERR value
+// names, never that value read as a system code.
+TEST_F(ShellStart, ReportsWhatTheShellSaid)
+{
+    const struct {
+        const char* name;
+        ShellAnswer answer;
+        std::optional<quint32> reason; // none: started
+    } cases[] = {
+        {"started", {TRUE, ERROR_FILE_NOT_FOUND, 42}, {}},
+        {"started, hInstApp unset", {TRUE, 0, 0}, {}},
+        {"declined", {FALSE, ERROR_CANCELLED, SE_ERR_ACCESSDENIED}, ERROR_CANCELLED},
+        {"the system's code beside the shell's", {FALSE, ERROR_BAD_EXE_FORMAT, ERROR_BAD_FORMAT}, ERROR_BAD_EXE_FORMAT},
+        {"SE_ERR_FNF", {FALSE, 0, SE_ERR_FNF}, ERROR_FILE_NOT_FOUND},
+        {"SE_ERR_PNF", {FALSE, 0, SE_ERR_PNF}, ERROR_PATH_NOT_FOUND},
+        {"SE_ERR_ACCESSDENIED", {FALSE, 0, SE_ERR_ACCESSDENIED}, ERROR_ACCESS_DENIED},
+        {"SE_ERR_OOM", {FALSE, 0, SE_ERR_OOM}, ERROR_NOT_ENOUGH_MEMORY},
+        {"ERROR_BAD_FORMAT", {FALSE, 0, ERROR_BAD_FORMAT}, ERROR_BAD_FORMAT},
+        {"SE_ERR_SHARE", {FALSE, 0, SE_ERR_SHARE}, ERROR_SHARING_VIOLATION},
+        {"SE_ERR_ASSOCINCOMPLETE", {FALSE, 0, SE_ERR_ASSOCINCOMPLETE}, ERROR_NO_ASSOCIATION},
+        {"SE_ERR_DDETIMEOUT", {FALSE, 0, SE_ERR_DDETIMEOUT}, ERROR_DDE_FAIL},
+        {"SE_ERR_DDEFAIL", {FALSE, 0, SE_ERR_DDEFAIL}, ERROR_DDE_FAIL},
+        {"SE_ERR_DDEBUSY", {FALSE, 0, SE_ERR_DDEBUSY}, ERROR_DDE_FAIL},
+        // 31 read as a system code: "A device attached to the system is not
+        // functioning".
+        {"SE_ERR_NOASSOC", {FALSE, 0, SE_ERR_NOASSOC}, ERROR_NO_ASSOCIATION},
+        {"SE_ERR_DLLNOTFOUND", {FALSE, 0, SE_ERR_DLLNOTFOUND}, ERROR_DLL_NOT_FOUND},
+        // Failed with nothing said: a failure all the same.
+        {"nothing said", {FALSE, 0, 0}, ERROR_CAN_NOT_COMPLETE},
+        {"nothing said, hInstApp as on success", {FALSE, 0, 42}, ERROR_CAN_NOT_COMPLETE},
+    };
+    const QString game = gamePathIn(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shellAnswer = c.answer;
+        shellAsked.clear();
+        const GameStart start = startGame(game, game + " +set game zorvix");
+        ASSERT_EQ(shellAsked.size(), 1u);
+        EXPECT_EQ(start.started, !c.reason);
+        EXPECT_EQ(start.error, c.reason ? systemText(*c.reason, game) : QString());
+    }
+}
+
+// The consent prompt is owned by the window the launch came from, so that
+// Windows shows it in front of it; the rest is what Explorer would ask.
+TEST_F(ShellStart, AsksForTheGameOwnedByTheLaunchersWindow)
+{
+    shellAnswer = {TRUE, 0, 42};
+    const QString game = gamePathIn(folder);
+    const quintptr owner = 0x5a0e;
+    ASSERT_TRUE(startGame(game, game + " +set game zorvix +map arena", owner).started);
+    ASSERT_EQ(shellAsked.size(), 1u);
+    const ShellAsked& asked = shellAsked[0];
+    EXPECT_EQ(asked.owner, reinterpret_cast<HWND>(owner));
+    EXPECT_EQ(asked.mask & (SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC), ULONG(SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC));
+    EXPECT_EQ(asked.show, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(asked.file, game);
+    EXPECT_EQ(asked.parameters, "+set game zorvix +map arena");
+    EXPECT_EQ(asked.folder, QDir::toNativeSeparators(folder));
+
+    shellAsked.clear();
+    ASSERT_TRUE(startGame(game, game + " +set game zorvix").started);
+    ASSERT_EQ(shellAsked.size(), 1u);
+    EXPECT_EQ(shellAsked[0].owner, nullptr) << "no window given";
+}
+
 Platform gametest::testedPlatform() { return Platform::Windows; }

@@ -7,6 +7,7 @@
 #include "LoadCases.h"
 #include "Motd.h"
 #include "MotdFileCalls_win.h"
+#include "MotdFileSystem.h"
 #include "Platform.h"
 #include "SaveFailure.h"
 #include "WindowsFiles.h"
@@ -14,6 +15,7 @@
 #include "QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace zorvix;
@@ -117,40 +119,25 @@ public:
 // What the save asked ReplaceFileW for, and what the stand-in then does.
 struct ReplaceCall {
     int calls = 0;
-    QString replaced, replacement;
-    bool backup = false;
+    QString replaced, replacement, backup;
     DWORD flags = 0;
 };
 ReplaceCall replaceCall;
 
-BOOL WINAPI recordReplace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID exclude,
-                          LPVOID reserved)
+void record(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags)
 {
     ++replaceCall.calls;
     replaceCall.replaced = QString::fromWCharArray(replaced);
     replaceCall.replacement = QString::fromWCharArray(replacement);
-    replaceCall.backup = backup != nullptr;
+    replaceCall.backup = backup ? QString::fromWCharArray(backup) : QString();
     replaceCall.flags = flags;
+}
+
+BOOL WINAPI recordReplace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID exclude,
+                          LPVOID reserved)
+{
+    record(replaced, replacement, backup, flags);
     return ReplaceFileW(replaced, replacement, backup, flags, exclude, reserved);
-}
-
-// As when the old file's ACL cannot be given to the new one: both files
-// keep their names.
-BOOL WINAPI replaceCannotMerge(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID)
-{
-    ++replaceCall.calls;
-    SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
-    return FALSE;
-}
-
-// As ReplaceFileW documents it may end: the old file gone, the new one
-// still under the name it was written as.
-BOOL WINAPI replaceLosesTheOld(LPCWSTR replaced, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID)
-{
-    ++replaceCall.calls;
-    DeleteFileW(replaced);
-    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
-    return FALSE;
 }
 
 quint64 fileIndexOf(const QString& path)
@@ -165,6 +152,9 @@ quint64 fileIndexOf(const QString& path)
     return known ? quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow : 0;
 }
 
+// The file's name in a snapshot, from the full path the save used.
+QString inSnapshot(const QString& path) { return "zorvix/" + QFileInfo(QDir::fromNativeSeparators(path)).fileName(); }
+
 class Replacing : public WindowsSave {
 protected:
     void SetUp() override
@@ -173,18 +163,23 @@ protected:
         replaceCall = {};
     }
 
+    MotdSave saveWith(motdfs::FileCalls calls)
+    {
+        const StandIn standIn(calls);
+        return saveMotd(app.path(), newText);
+    }
     MotdSave saveWith(decltype(&ReplaceFileW) replace)
     {
         motdfs::FileCalls calls;
         calls.replace = replace;
-        const StandIn standIn(calls);
-        return saveMotd(app.path(), newText);
+        return saveWith(calls);
     }
 };
 
 // The new file takes the old one's place through ReplaceFileW, which gives
 // it the old one's ACL, owner, streams and object ID (Wine keeps none of
-// them), with no backup left behind, and merging everything or failing.
+// them), merging everything or failing. The old file leaves by a name
+// beside it, which is gone once the save is done.
 TEST_F(Replacing, TheNewFileTakesTheOldOnesPlaceThroughReplaceFileW)
 {
     const MotdSave save = saveWith(recordReplace);
@@ -192,35 +187,237 @@ TEST_F(Replacing, TheNewFileTakesTheOldOnesPlaceThroughReplaceFileW)
     EXPECT_EQ(replaceCall.calls, 1);
     EXPECT_EQ(replaceCall.replaced, QDir::toNativeSeparators(motd()));
     EXPECT_EQ(QFileInfo(replaceCall.replacement).absolutePath(), QFileInfo(motd()).absolutePath());
-    EXPECT_FALSE(replaceCall.backup);
+    EXPECT_EQ(QFileInfo(replaceCall.backup).absolutePath(), QFileInfo(motd()).absolutePath());
     EXPECT_EQ(replaceCall.flags, 0u) << "REPLACEFILE_IGNORE_MERGE_ERRORS would lose what cannot be kept";
     EXPECT_EQ(app.read(), newFile);
     EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
 }
 
-// Where ReplaceFileW cannot give the new file all the old one has, the old
-// file, still in place, is written over: it keeps everything, being itself.
-TEST_F(Replacing, WhatCannotBeMergedLeadsToARewriteInPlace)
+// Each way ReplaceFileW documents that it may fail, staged by a stand-in:
+// where it leaves the old file, and whether the new one is held open, as a
+// virus scanner, the search indexer or a sync client holds a file just
+// closed, so that no rename of it can succeed for a while.
+enum class OldFile { KeepsItsName, Gone, Renamed };
+
+struct FailedReplace {
+    const char* name;
+    DWORD error;
+    OldFile old;
+    int heldFor; // waits between tries that the new file stays held; -1: all along
+    bool saved;
+};
+
+void PrintTo(const FailedReplace& c, std::ostream* os) { *os << c.name; }
+
+// The row being run, and what its stand-ins did.
+FailedReplace failing;
+HANDLE holder = INVALID_HANDLE_VALUE;
+bool heldOpen = false;
+int waits = 0;
+DWORD waited = 0;
+
+void release()
+{
+    if (holder != INVALID_HANDLE_VALUE)
+        CloseHandle(holder);
+    holder = INVALID_HANDLE_VALUE;
+}
+
+BOOL WINAPI replaceFails(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID, LPVOID)
+{
+    record(replaced, replacement, backup, flags);
+    switch (failing.old) {
+    case OldFile::KeepsItsName:
+        break;
+    case OldFile::Gone:
+        DeleteFileW(replaced);
+        break;
+    case OldFile::Renamed:
+        MoveFileW(replaced, backup);
+        break;
+    }
+    if (failing.heldFor != 0) {
+        holder = CreateFileW(replacement, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        heldOpen = holder != INVALID_HANDLE_VALUE;
+    }
+    SetLastError(failing.error);
+    return FALSE;
+}
+
+VOID WINAPI countWait(DWORD milliseconds)
+{
+    ++waits;
+    waited += milliseconds;
+    if (waits == failing.heldFor)
+        release();
+}
+
+class ReplaceFails : public Replacing, public testing::WithParamInterface<FailedReplace> {
+protected:
+    void SetUp() override
+    {
+        Replacing::SetUp();
+        failing = GetParam();
+        heldOpen = false;
+        waits = 0;
+        waited = 0;
+    }
+    void TearDown() override { release(); }
+};
+
+// Whatever the call left, no text is lost: the old file still in place is
+// written over; an empty place takes the new text, tried for a second or
+// two; and what cannot be put right is said as it is on the disk.
+TEST_P(ReplaceFails, LosesNoTextAndTheMessageSaysWhatIsOnTheDisk)
 {
     const quint64 before = fileIndexOf(motd());
     ASSERT_NE(before, 0u);
-    const MotdSave save = saveWith(replaceCannotMerge);
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
-    EXPECT_EQ(replaceCall.calls, 1);
-    EXPECT_EQ(app.read(), newFile);
-    EXPECT_EQ(fileIndexOf(motd()), before) << "another file took its place";
-    EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
+    motdfs::FileCalls calls;
+    calls.replace = replaceFails;
+    calls.wait = countWait;
+    const MotdSave save = saveWith(calls);
+    release();
+    ASSERT_EQ(replaceCall.calls, 1);
+    if (failing.heldFor != 0)
+        ASSERT_TRUE(heldOpen) << "the new file could not be held open";
+
+    const QMap<QString, QByteArray> disk = app.snapshot();
+    const QString message = motdSaveFailureText(save).text;
+    EXPECT_EQ(save.saved, failing.saved) << message.toStdString();
+    if (failing.saved) {
+        const QMap<QString, QByteArray> expected{{"zorvix", app.describe("zorvix")}, {AppFolder::motd, newFile}};
+        EXPECT_EQ(disk, expected);
+        if (failing.old == OldFile::KeepsItsName)
+            EXPECT_EQ(fileIndexOf(motd()), before) << "the old file, still in place, was not the one written";
+    } else {
+        QMap<QString, QByteArray> expected{{"zorvix", app.describe("zorvix")},
+                                           {inSnapshot(replaceCall.replacement), newFile}};
+        if (failing.old == OldFile::Renamed)
+            expected.insert(inSnapshot(replaceCall.backup), oldMessage);
+        EXPECT_EQ(disk, expected);
+        const QString old = failing.old == OldFile::Renamed ? "The old text is in " + replaceCall.backup + "."
+                                                            : QString("The old text is gone.");
+        EXPECT_EQ(message, "motd.txt could not be saved: " + systemText(ERROR_SHARING_VIOLATION) + "\n\nThere is no " +
+                               QDir::toNativeSeparators(motd()) + " now. " + old + " The new text is in " +
+                               replaceCall.replacement + ". Your text is still in the box.");
+        EXPECT_FALSE(message.contains("left as it was"));
+    }
+    if (failing.heldFor > 0)
+        EXPECT_EQ(waits, failing.heldFor);
+    if (failing.heldFor < 0) {
+        EXPECT_GE(waited, 1000u) << "given up on at once";
+        EXPECT_LE(waited, 2000u) << "the user waits too long";
+    }
 }
 
-// Should ReplaceFileW end with the old file gone, the whole new text takes
-// the empty place rather than leaving no motd.txt.
-TEST_F(Replacing, AnOldFileGoneMeanwhileLeavesTheNewTextInItsPlace)
+INSTANTIATE_TEST_SUITE_P(
+    Documented, ReplaceFails,
+    testing::Values(
+        // As when the old file's ACL cannot be given to the new one.
+        FailedReplace{"unable to remove the replaced file, both keep their names", ERROR_UNABLE_TO_REMOVE_REPLACED,
+                      OldFile::KeepsItsName, 0, true},
+        FailedReplace{"unable to move the replacement, both keep their names", ERROR_UNABLE_TO_MOVE_REPLACEMENT,
+                      OldFile::KeepsItsName, 0, true},
+        FailedReplace{"unable to move the replacement, the old one gone", ERROR_UNABLE_TO_MOVE_REPLACEMENT,
+                      OldFile::Gone, 0, true},
+        FailedReplace{"unable to move the replacement, the old one gone, the new one held a while",
+                      ERROR_UNABLE_TO_MOVE_REPLACEMENT, OldFile::Gone, 4, true},
+        FailedReplace{"unable to move the replacement, the old one gone, the new one held all along",
+                      ERROR_UNABLE_TO_MOVE_REPLACEMENT, OldFile::Gone, -1, false},
+        FailedReplace{"unable to move the replacement 2, the old one renamed", ERROR_UNABLE_TO_MOVE_REPLACEMENT_2,
+                      OldFile::Renamed, 0, true},
+        FailedReplace{"unable to move the replacement 2, the old one renamed, the new one held all along",
+                      ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, OldFile::Renamed, -1, false}),
+    [](const auto& info) { return testName(info.param.name); });
+
+// A network disk that drops out as the file is looked at: the reason is
+// that call's, though the handle's close after it clears the error code, as
+// a call that succeeds may.
+BOOL WINAPI informationFails(HANDLE, LPBY_HANDLE_FILE_INFORMATION)
 {
-    const MotdSave save = saveWith(replaceLosesTheOld);
+    SetLastError(ERROR_NETNAME_DELETED);
+    return FALSE;
+}
+
+BOOL WINAPI closeClearsTheCode(HANDLE handle)
+{
+    const BOOL closed = CloseHandle(handle);
+    SetLastError(ERROR_SUCCESS);
+    return closed;
+}
+
+TEST_F(WindowsSave, TheReasonIsThatOfTheCallThatFailed)
+{
+    const QMap<QString, QByteArray> before = app.snapshot();
+    motdfs::FileCalls calls;
+    calls.information = informationFails;
+    calls.close = closeClearsTheCode;
+    MotdSave save;
+    {
+        const StandIn standIn(calls);
+        save = saveMotd(app.path(), newText);
+    }
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.error,
+              QDir::toNativeSeparators(motd()) + " cannot be reached: " + systemText(ERROR_NETNAME_DELETED));
+    EXPECT_EQ(app.snapshot(), before);
+}
+
+// A file that has no Windows handle fails on that, which sets no Windows
+// error: not with whatever an earlier call left.
+TEST(WindowsFlush, AFileWithoutAHandleIsSaidSo)
+{
+    QFile closed;
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    const motdfs::Outcome synced = motdfs::syncToDisk(closed);
+    EXPECT_FALSE(synced.done());
+    EXPECT_EQ(synced.reason, systemText(ERROR_INVALID_HANDLE));
+}
+
+// What the save gives the new file when it takes the old one's attributes,
+// and when that was.
+FILE_BASIC_INFO basicGiven{};
+int basicCalls = 0;
+FILETIME afterTakeOver{};
+
+BOOL WINAPI recordBasic(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID info, DWORD size)
+{
+    if (kind == FileBasicInfo && size == sizeof basicGiven) {
+        ++basicCalls;
+        basicGiven = *static_cast<const FILE_BASIC_INFO*>(info);
+    }
+    const BOOL set = SetFileInformationByHandle(file, kind, info, size);
+    GetSystemTimeAsFileTime(&afterTakeOver);
+    // The text is written a while later, so that a time fixed here shows.
+    Sleep(50);
+    return set;
+}
+
+// A time set on a handle stays as set for every later write through it, on
+// Windows (Wine moves it on): only zero, "leave unchanged", lets the saved
+// file's last-write time be the moment its text was written.
+TEST_F(WindowsSave, TheNewFileTakesTheAttributesAndItsTimesMoveOn)
+{
+    ASSERT_TRUE(addAttributes(motd(), FILE_ATTRIBUTE_HIDDEN));
+    basicCalls = 0;
+    motdfs::FileCalls calls;
+    calls.setInformation = recordBasic;
+    MotdSave save;
+    {
+        const StandIn standIn(calls);
+        save = saveMotd(app.path(), newText);
+    }
     ASSERT_TRUE(save.saved) << save.error.toStdString();
-    EXPECT_EQ(replaceCall.calls, 1);
     EXPECT_EQ(app.read(), newFile);
-    EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
+    ASSERT_EQ(basicCalls, 1);
+    EXPECT_TRUE(basicGiven.FileAttributes & FILE_ATTRIBUTE_HIDDEN);
+    for (const LARGE_INTEGER time :
+         {basicGiven.CreationTime, basicGiven.LastAccessTime, basicGiven.LastWriteTime, basicGiven.ChangeTime})
+        EXPECT_EQ(time.QuadPart, 0) << "a time given, which would stay fixed";
+    WIN32_FILE_ATTRIBUTE_DATA saved{};
+    ASSERT_TRUE(GetFileAttributesExW(wide(QDir::toNativeSeparators(motd())), GetFileExInfoStandard, &saved));
+    EXPECT_GT(CompareFileTime(&saved.ftLastWriteTime, &afterTakeOver), 0)
+        << "the saved file's last-write time is from before its text was written";
 }
 
 } // namespace

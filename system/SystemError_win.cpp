@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SystemText.h"
+#include "SystemError.h"
 
 #include <windows.h>
 
@@ -9,7 +9,9 @@
 
 namespace zorvix {
 
-QString systemText(quint32 code, const QStringList& inserts)
+SystemError SystemError::last() { return SystemError(GetLastError()); }
+
+QString SystemError::text(const QStringList& inserts) const
 {
     // FormatMessageW reads as many inserts as the message names, up to 99,
     // so every one of them points at a text, empty where none was given.
@@ -26,10 +28,10 @@ QString systemText(quint32 code, const QStringList& inserts)
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_ARGUMENT_ARRAY,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0,
+                                        nullptr, code_, 0, reinterpret_cast<wchar_t*>(&text), 0,
                                         reinterpret_cast<va_list*>(arguments.data()));
     const QString reason = length ? QString::fromWCharArray(text, int(length)).trimmed()
-                                  : QStringLiteral("Error %1").arg(code);
+                                  : QStringLiteral("Error %1").arg(code_);
     LocalFree(text);
     return reason;
 }
