@@ -211,12 +211,11 @@ FunctionEnd
 
 ; Windows' own words for the error code $0, in $0.
 Function SystemWords
-  System::Call 'kernel32::FormatMessageW(i 0x1200, p 0, i r0, i 0, w .r1, i ${NSIS_MAX_STRLEN}, p 0) i .r2'
-  ${If} $2 = 0
+  System::Call 'kernel32::FormatMessageW(i 0x1200, p 0, i r0, i 0, w .R8, i ${NSIS_MAX_STRLEN}, p 0) i .R9'
+  ${If} $R9 = 0
     StrCpy $0 "Error $0."
   ${Else}
-    StrCpy $0 $1
-    ${TrimNewLines} "$0" $0
+    ${TrimNewLines} "$R8" $0
   ${EndIf}
 FunctionEnd
 
