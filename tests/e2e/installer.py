@@ -345,12 +345,13 @@ class InstallerScenario(wine.WineScenario):
 
     def message(self, box, title):
         """The title, text and buttons of the system's message box titled so,
-        as the window text helper reads them from its controls."""
+        as the window text helper reads them from its controls; the default
+        button's caption in brackets."""
         env = self.display.env(self.env)
         out = run(["wine", self.opts.window_text, title], "the window text helper", env).decode("utf-8")
         parts = out.split("\0")[:-1]
         texts = [p[1:] for p in parts if p.startswith("T")]
-        buttons = [p[1:] for p in parts if p.startswith("B")]
+        buttons = [p[1:] if p.startswith("B") else f"[{p[1:]}]" for p in parts if p[:1] in "BD"]
         # Wine's box shows each CR LF of the text as CR CR LF.
         return title, re.sub(r"\r+\n", "\n", "\n".join(texts)), buttons
 
@@ -440,12 +441,15 @@ def no_quake2_asks_with_no_first(s):
     s.install(status=2)
     s.expect_nothing_of_ours("after a silent install into a folder without quake2.exe")
     box, (title, text, buttons) = s.install_shown("a folder without quake2.exe")
-    if f"There is no quake2.exe in {QUAKE}." not in text or [b.replace("&", "") for b in buttons] != ["Yes", "No"]:
-        raise Failure(f"expected the question whether to install where there is no quake2.exe, with Yes and No; "
-                      f"it says {text!r} with {buttons}")
+    if f"There is no quake2.exe in {QUAKE}." not in text or [b.replace("&", "") for b in buttons] != ["Yes", "[No]"]:
+        raise Failure(f"expected the question whether to install where there is no quake2.exe, with Yes and No, "
+                      f"No the default; it says {text!r} with {buttons}")
     s.display.focus(box)
     s.display.key("Return")
     s.display.wait_until_gone(box, "the question after Enter")
+    # An install would begin at once and take a second or two.
+    if wait_until(lambda: os.path.exists(os.path.join(s.quake, LAUNCHER)), 5):
+        raise Failure("expected Enter on the question to answer No and install nothing; the launcher was installed")
     s.expect_nothing_of_ours("after Enter (No) on the question")
 
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Prints, as UTF-8, what a message box of another program shows: the text
 // of each of its static controls, then the caption of each button, each
-// marked T or B in front and followed by a NUL. The box is the one shown window titled exactly as the
+// marked in front, T for a text, D for the default button and B for another
+// button, and followed by a NUL. The box is the one shown window titled exactly as the
 // argument. The installer's boxes are the system's own, which copy nothing
 // on Ctrl+C under Wine, so the scenarios read them this way.
 #include <windows.h>
@@ -57,7 +58,8 @@ BOOL CALLBACK child(HWND window, LPARAM texts)
     if (_wcsicmp(kind.c_str(), L"Static") == 0 && !textOf(window).empty())
         t[0].push_back(textOf(window));
     else if (_wcsicmp(kind.c_str(), L"Button") == 0)
-        t[1].push_back(textOf(window));
+        t[1].push_back(((GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? L"D" : L"B")
+                       + textOf(window));
     return TRUE;
 }
 
@@ -79,6 +81,6 @@ int main(int argc, char* argv[])
     for (const auto& text : texts[0])
         print(L'T', text);
     for (const auto& text : texts[1])
-        print(L'B', text);
+        print(text[0], text.substr(1));
     return 0;
 }
