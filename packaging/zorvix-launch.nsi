@@ -3,8 +3,8 @@
 ; menu shortcut and an Apps & features entry, and an uninstaller that removes
 ; only what the installer wrote. packaging/make-installer compiles it with:
 ;   ZL_VERSION   the version, four numbers
-;   ZL_FILES     an include made from the zip's files (the ZL_* functions
-;                and macros below that name files)
+;   ZL_FILES     an include made from the zip's files: ZL_SIZE_KB and the
+;                ZL_* macros below that name them
 ;   ZL_ICON      the launcher's icon
 ;   ZL_OUTPUT    the installer to write
 
@@ -44,7 +44,7 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${ZL_PUBLISHER}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${ZL_NAME} ${ZL_VERSION} Setup"
 VIAddVersionKey /LANG=1033 "FileVersion" "${ZL_VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${ZL_VERSION}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version 2 or later"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 1999 Tarrowind"
 
 Var OldList  ; a copy of an earlier install's list, or ""
 
