@@ -36,7 +36,7 @@ import zipfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine  # noqa: E402
-from wine import GAME_PATH, LAUNCHER, QUAKE, RAW_PROGRAM, copy_prefix, run, stop_wine  # noqa: E402
+from wine import GAME_PATH, LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
 from xdriver import Display, Failure, Program, report_failure, wait_until  # noqa: E402
 
 SETUP = "installer-setup"   # the setup's folder under --work
@@ -185,7 +185,7 @@ class InstallerScenario(wine.WineScenario):
         """What the installer puts into the folder, by path and bytes."""
         if not earlier:
             return dict(self.zip)
-        return {path: data for path, data in snapshot(os.path.join(self.made, "earlier-files"))[0].items()}
+        return snapshot(os.path.join(self.made, "earlier-files"))[0]
 
     def lay_out(self, game=True):
         """A fresh prefix and its Quake II folder: the stand-in, the message
@@ -209,7 +209,7 @@ class InstallerScenario(wine.WineScenario):
         with open(full, "wb") as f:
             f.write(data)
 
-    def wine(self, *argv, what):
+    def wine(self, *argv):
         """Runs a Windows program and waits for every program of the prefix
         to end; returns its exit status and output."""
         env = dict(os.environ, **self.env)
@@ -220,7 +220,7 @@ class InstallerScenario(wine.WineScenario):
 
     def install(self, earlier=False, folder=QUAKE, status=0):
         args = silent_folder(folder) if folder else []
-        code, out = self.wine(self.installer(earlier), "/S", *args, what="the installer")
+        code, out = self.wine(self.installer(earlier), "/S", *args)
         if code != status:
             raise Failure(f"expected the silent install into {folder or 'the folder it proposes'} to end with "
                           f"status {status}; it ended with {code} {out}")
@@ -310,7 +310,7 @@ class InstallerScenario(wine.WineScenario):
         program = re.fullmatch(r'"([^"]+)"', command)
         if not program:
             raise Failure(f"expected the Apps & features entry to name the uninstaller in quotes; it is {entry}")
-        code, out = self.wine(program.group(1), "/S", what="the uninstaller")
+        code, out = self.wine(program.group(1), "/S")
         if code != 0:
             raise Failure(f"expected the silent uninstall to end with status 0; it ended with {code} {out}")
 
