@@ -371,7 +371,7 @@ class InstallerScenario(wine.WineScenario):
         self.display = None
         # The stand-in's records are the game's, not the launcher's.
         files = snapshot(self.quake)[0]
-        self.theirs.update({p: files[p] for p in ("quake2-start.txt", "quake2-args.txt")})
+        self.theirs.update({p: files[p] for p in ("quake2-start.txt", "quake2-args.txt", "quake2-line-8bit.txt")})
 
 
 # -- the scenarios -----------------------------------------------------------------
