@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "EightBit.h"
-#include "EightBitSystem.h"
+#include "EightBit_p.h"
 
 namespace zorvix {
 

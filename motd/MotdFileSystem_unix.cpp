@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "MotdFileSystem.h"
-#include "MotdFileCalls_unix.h"
+#include "MotdFileSystem_unix.h"
 #include "SystemError.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "MotdFileCalls_win.h"
+#include "MotdFileSystem_win.h"
 #include "MotdFileSystem.h"
 #include "SystemError.h"
 

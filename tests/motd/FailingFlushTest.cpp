@@ -5,7 +5,7 @@
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
-#include "Platform.h"
+#include "TestFiles.h"
 #include "SaveFailure.h"
 
 #include "QtPrinters.h"

@@ -2,7 +2,7 @@
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
-#include "Platform.h"
+#include "TestFiles.h"
 
 #include "QtPrinters.h"
 

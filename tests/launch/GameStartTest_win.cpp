@@ -3,8 +3,8 @@
 // maximized window that Windows hands it, a game that needs administrator
 // rights, and the system's own reasons.
 #include "GameFolder.h"
-#include "WindowsFiles.h"
-#include "WindowsStart.h"
+#include "HeldFiles_win.h"
+#include "GameStart_win.h"
 
 #include "QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Platform.h"
+#include "TestFiles.h"
 
-#include "MotdFileCalls_unix.h"
+#include "MotdFileSystem_unix.h"
 
 #include <QFile>
 

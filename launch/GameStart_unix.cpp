@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PlatformGame.h"
+#include "GameStart_p.h"
 
 #include <QProcess>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // What the message-of-the-day tests expect differently on each platform,
-// one function each, in PlatformPosix.cpp and PlatformWindows.cpp.
+// one function each, in TestFiles_unix.cpp and TestFiles_win.cpp.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "LoadCases.h"
 #include "Motd.h"
 #include "UnusualInput.h"
-#include "WindowsFiles.h"
+#include "HeldFiles_win.h"
 
 #include "QtPrinters.h"
 

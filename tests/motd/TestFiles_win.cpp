@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Platform.h"
+#include "TestFiles.h"
 
-#include "MotdFileCalls_win.h"
+#include "MotdFileSystem_win.h"
 #include "Windows1252.h"
-#include "WindowsFiles.h"
+#include "HeldFiles_win.h"
 
 #include <windows.h>
 

@@ -10,7 +10,7 @@
 namespace zorvix {
 
 // Where finding and starting the game differs between Windows and the rest:
-// PlatformGame_win.cpp and PlatformGame_unix.cpp.
+// GameStart_win.cpp and GameStart_unix.cpp.
 
 // The name of the folder that holds the running executable as the system
 // gives it, in bytes, where that may be more than a path text can hold.

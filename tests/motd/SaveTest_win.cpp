@@ -6,11 +6,11 @@
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
-#include "MotdFileCalls_win.h"
+#include "MotdFileSystem_win.h"
 #include "MotdFileSystem.h"
-#include "Platform.h"
+#include "TestFiles.h"
 #include "SaveFailure.h"
-#include "WindowsFiles.h"
+#include "HeldFiles_win.h"
 
 #include "QtPrinters.h"
 

@@ -6,10 +6,10 @@
 // memory fails the case instead of the whole test run.
 #include "AppFolder.h"
 #include "EveryKeptByte.h"
-#include "InChild.h"
+#include "InChild_unix.h"
 #include "LoadCases.h"
 #include "Motd.h"
-#include "Platform.h"
+#include "TestFiles.h"
 
 #include "QtPrinters.h"
 

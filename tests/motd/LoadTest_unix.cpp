@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loads that only a POSIX system can stage: a read error after the open, and
 // permission bits that keep a user out.
-#include "InChild.h"
+#include "InChild_unix.h"
 #include "LoadCases.h"
 #include "Motd.h"
 #include "UnusualInput.h"

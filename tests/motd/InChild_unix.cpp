@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "InChild.h"
+#include "InChild_unix.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-// The two ways Windows starts the game (PlatformGame_win.cpp): directly, and,
+// The two ways Windows starts the game (GameStart_win.cpp): directly, and,
 // for a game that needs administrator rights, as Explorer starts it, with
 // Windows' consent prompt.
 

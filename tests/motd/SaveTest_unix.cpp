@@ -3,7 +3,7 @@
 // child as an unprivileged user meets, and a file-size limit, which would
 // hit the test's own files in the test process.
 #include "AppFolder.h"
-#include "InChild.h"
+#include "InChild_unix.h"
 #include "LoadCases.h"
 #include "Motd.h"
 #include "SaveFailure.h"

@@ -5,9 +5,9 @@
 #include "EveryKeptByte.h"
 #include "MainWindowFixture.h"
 #include "MotdEdit.h"
-#include "MotdFileCalls_win.h"
+#include "MotdFileSystem_win.h"
 #include "Windows1252.h"
-#include "WindowsFiles.h"
+#include "HeldFiles_win.h"
 
 #include <QDirIterator>
 #include <QPlainTextEdit>

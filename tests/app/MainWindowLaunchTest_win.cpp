@@ -2,8 +2,8 @@
 // The launch on Windows: the system's own reasons, the longest command line
 // that Windows hands a program, and a game that needs administrator rights.
 #include "Launching.h"
-#include "WindowsFiles.h"
-#include "WindowsStart.h"
+#include "HeldFiles_win.h"
+#include "GameStart_win.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

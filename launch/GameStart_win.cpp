@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PlatformGame.h"
+#include "GameStart_p.h"
 
+#include "GameStart_win.h"
 #include "SystemError.h"
-#include "WindowsStart.h"
 
 #include <QDir>
 
