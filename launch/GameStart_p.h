@@ -3,24 +3,12 @@
 
 #include "GameStart.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace zorvix {
 
-// Where finding and starting the game differs between Windows and the rest:
-// GameStart_win.cpp and GameStart_unix.cpp.
-
-// The name of the folder that holds the running executable as the system
-// gives it, in bytes, where that may be more than a path text can hold.
-// Empty where Qt gets the name whole (Windows, through its wide API), or
-// where the system does not tell.
-QByteArray executableFolderName();
-
-// The names the game program may have in the application folder, the one
-// that stands when none is there first.
-QStringList gameProgramNames();
+// Each platform's way of starting the game: GameStart_win.cpp,
+// GameStart_unix.cpp.
 
 // Starts the game in `folder`, detached and untracked, its window maximized
 // and active where the platform lets the starter ask; a prompt the system

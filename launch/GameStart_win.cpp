@@ -15,10 +15,6 @@
 
 namespace zorvix {
 
-QByteArray executableFolderName() { return {}; }
-
-QStringList gameProgramNames() { return {QStringLiteral("quake2.exe")}; }
-
 quint32 startDirectly(const WindowsStartRequest& request)
 {
     std::wstring line = request.commandLine;
