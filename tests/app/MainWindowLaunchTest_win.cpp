@@ -12,7 +12,7 @@ using namespace zorvix;
 
 void expectMissingProgramReason(const QString& text)
 {
-    EXPECT_TRUE(text.endsWith("\n" + systemText(ERROR_FILE_NOT_FOUND))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n" + systemErrorText(ERROR_FILE_NOT_FOUND))) << text.toStdString();
 }
 
 // Windows hands a program at most 32,767 characters of command line, its
@@ -32,7 +32,7 @@ TEST_F(Launching, ALineLongerThanWindowsPassesOnIsReportedAndStartsNothing)
     const QString text = dialogs.messages[0].text;
     const QString tried = gamePathIn(folder);
     EXPECT_TRUE(text.startsWith("Error launching Quake2\n\n" + tried + "\n")) << text.left(200).toStdString();
-    EXPECT_TRUE(text.endsWith("\n" + systemText(ERROR_FILENAME_EXCED_RANGE))) << text.right(200).toStdString();
+    EXPECT_TRUE(text.endsWith("\n" + systemErrorText(ERROR_FILENAME_EXCED_RANGE))) << text.right(200).toStdString();
     EXPECT_TRUE(gameArguments(1500).isEmpty()) << "the game was started with the line cut short";
 }
 
@@ -90,7 +90,7 @@ TEST_F(ElevatedGame, DeclinedItIsALaunchFailureWithWindowsReasonAndTheLineIsShow
     chooseTimeLimitAndMap();
     click("cmdLaunch");
     const QString game = gamePathIn(folder);
-    expectOneError("Error", "Error launching Quake2\n\n" + game + "\n" + systemText(ERROR_CANCELLED));
+    expectOneError("Error", "Error launching Quake2\n\n" + game + "\n" + systemErrorText(ERROR_CANCELLED));
     EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
     EXPECT_EQ(lblThing(), game + " " + timeLimitAndMap.join(' '));
     EXPECT_TRUE(gameArguments(1500).isEmpty());

@@ -160,7 +160,7 @@ TEST_F(WindowsBox, AReplaceThatLostThePlaceSaysWhereTheNewTextIs)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "MOTD Not Saved");
     EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(dialogs.messages[0].text, "motd.txt could not be saved: " + systemText(ERROR_SHARING_VIOLATION) +
+    EXPECT_EQ(dialogs.messages[0].text, "motd.txt could not be saved: " + systemErrorText(ERROR_SHARING_VIOLATION) +
                                             "\n\nThere is no " + QDir::toNativeSeparators(motdFile()) +
                                             " now. The old text is gone. The new text is in " + heldNew +
                                             ". Your text is still in the box.");

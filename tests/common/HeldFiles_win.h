@@ -43,7 +43,7 @@ inline bool addAttributes(const QString& path, DWORD added)
 }
 
 // The system's own words for an error, as a failure report should carry them.
-inline QString systemText(DWORD error)
+inline QString systemErrorText(DWORD error)
 {
     wchar_t* text = nullptr;
     const DWORD length =
@@ -56,7 +56,7 @@ inline QString systemText(DWORD error)
 
 // The system's words for an error whose message names one insert, %1, with
 // `insert` in its place: what a report must say, put together another way.
-inline QString systemText(DWORD error, const QString& insert)
+inline QString systemErrorText(DWORD error, const QString& insert)
 {
-    return systemText(error).replace(QStringLiteral("%1"), insert);
+    return systemErrorText(error).replace(QStringLiteral("%1"), insert);
 }

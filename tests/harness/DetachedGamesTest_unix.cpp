@@ -32,7 +32,7 @@ protected:
     void startTheGame()
     {
         const zorvix::GameStart start = zorvix::startGame(game, game);
-        ASSERT_TRUE(start.started) << start.error.toStdString();
+        ASSERT_TRUE(start.started) << start.reason.toStdString();
     }
 
     bool gameEnded() const { return QFile::exists(root.path() + "/ended"); }

@@ -22,9 +22,9 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
         SCOPED_TRACE(c.program.toStdString());
         const GameStart start = startGame(c.program, c.program + " +set game zorvix");
         EXPECT_FALSE(start.started);
-        EXPECT_TRUE(start.error.contains(c.reason)) << start.error.toStdString();
-        EXPECT_EQ(launchFailureText(c.program, start.error),
-                  "Error launching Quake2\n\n" + c.program + "\n" + start.error);
+        EXPECT_TRUE(start.reason.contains(c.reason)) << start.reason.toStdString();
+        EXPECT_EQ(launchFailureText(c.program, start.reason),
+                  "Error launching Quake2\n\n" + c.program + "\n" + start.reason);
     }
 }
 

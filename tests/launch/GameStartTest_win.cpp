@@ -50,10 +50,10 @@ TEST_F(GameFolder, AProgramThatCannotStartIsReportedWithTheSystemsReason)
         EXPECT_FALSE(start.started);
         QStringList texts;
         for (const DWORD code : c.errors)
-            texts << systemText(code, path);
-        EXPECT_TRUE(texts.contains(start.error))
-            << start.error.toStdString() << " is none of " << texts.join(" / ").toStdString();
-        EXPECT_EQ(launchFailureText(path, start.error), "Error launching Quake2\n\n" + path + "\n" + start.error);
+            texts << systemErrorText(code, path);
+        EXPECT_TRUE(texts.contains(start.reason))
+            << start.reason.toStdString() << " is none of " << texts.join(" / ").toStdString();
+        EXPECT_EQ(launchFailureText(path, start.reason), "Error launching Quake2\n\n" + path + "\n" + start.reason);
     }
 }
 
@@ -63,13 +63,13 @@ TEST_F(GameFolder, AFileThatIsNoProgramIsNamedInTheSystemsReason)
 {
     ASSERT_NO_FATAL_FAILURE(addNonPrograms());
     const QString path = QDir::toNativeSeparators(folder + "/notes.exe");
-    ASSERT_TRUE(systemText(ERROR_BAD_EXE_FORMAT).contains("%1"));
+    ASSERT_TRUE(systemErrorText(ERROR_BAD_EXE_FORMAT).contains("%1"));
 
     const GameStart start = startGame(path, path + " +set game zorvix");
     EXPECT_FALSE(start.started);
-    EXPECT_EQ(start.error, systemText(ERROR_BAD_EXE_FORMAT, path));
-    EXPECT_TRUE(start.error.contains(path)) << start.error.toStdString();
-    EXPECT_FALSE(start.error.contains('%')) << start.error.toStdString();
+    EXPECT_EQ(start.reason, systemErrorText(ERROR_BAD_EXE_FORMAT, path));
+    EXPECT_TRUE(start.reason.contains(path)) << start.reason.toStdString();
+    EXPECT_FALSE(start.reason.contains('%')) << start.reason.toStdString();
 }
 
 namespace {
@@ -128,7 +128,7 @@ TEST_F(ElevatedGame, OnlyAStartThatNeedsElevationIsTriedWithConsent)
         FakeWays::consentAsked.clear();
         const GameStart start = startGame(game, line);
         EXPECT_EQ(start.started, !c.reason);
-        EXPECT_EQ(start.error, c.reason ? systemText(*c.reason, game) : QString());
+        EXPECT_EQ(start.reason, c.reason ? systemErrorText(*c.reason, game) : QString());
         ASSERT_EQ(FakeWays::consentAsked.size(), c.consentAsked ? 1u : 0u);
         if (c.consentAsked) {
             const WindowsStartRequest& asked = FakeWays::consentAsked[0];
@@ -164,7 +164,7 @@ TEST_F(ElevatedGame, AGameThatCannotStartEitherWayIsReportedWithTheSystemsReason
     const QString path = QDir::toNativeSeparators(folder + "/missing.exe");
     const GameStart start = startGame(path, path + " +set game zorvix");
     EXPECT_FALSE(start.started);
-    EXPECT_EQ(start.error, systemText(ERROR_FILE_NOT_FOUND, path));
+    EXPECT_EQ(start.reason, systemErrorText(ERROR_FILE_NOT_FOUND, path));
 }
 
 namespace {
@@ -256,7 +256,7 @@ TEST_F(ShellStart, ReportsWhatTheShellSaid)
         const GameStart start = startGame(game, game + " +set game zorvix");
         ASSERT_EQ(shellAsked.size(), 1u);
         EXPECT_EQ(start.started, !c.reason);
-        EXPECT_EQ(start.error, c.reason ? systemText(*c.reason, game) : QString());
+        EXPECT_EQ(start.reason, c.reason ? systemErrorText(*c.reason, game) : QString());
     }
 }
 

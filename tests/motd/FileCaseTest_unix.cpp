@@ -213,18 +213,18 @@ TEST_P(FileCases, LoadSaveAndLoadAgain)
     ASSERT_TRUE(staged.done) << "could not lay out the case";
     const QString motd = app.file(AppFolder::motd);
 
-    const ChildOutcome<MotdLoad> load = loadInChild(becoming(c.as), app.path());
+    const ChildResult<MotdLoad> load = loadInChild(becoming(c.as), app.path());
     if (!load.prepared)
         GTEST_SKIP() << "could not take on the case's restrictions";
     ASSERT_TRUE(load.finished) << "the load never returned, or crashed";
-    EXPECT_EQ(load.outcome, c.loaded);
+    EXPECT_EQ(load.result, c.loaded);
     if (!c.save)
         return;
 
     const QMap<QString, QByteArray> before = app.snapshot();
     const std::string factsBefore = facts(motd);
-    const QString text = c.save->text.value_or(load.outcome.text);
-    const ChildOutcome<MotdSave> save = saveInChild(becoming(c.as), app.path(), text);
+    const QString text = c.save->text.value_or(load.result.text);
+    const ChildResult<MotdSave> save = saveInChild(becoming(c.as), app.path(), text);
     ASSERT_TRUE(save.finished) << "the save never returned, or crashed";
     // Whether it wrote or not, the file is what it was.
     EXPECT_EQ(facts(motd), factsBefore);
@@ -232,22 +232,22 @@ TEST_P(FileCases, LoadSaveAndLoadAgain)
 
     MotdLoad again = c.loaded;
     if (c.save->written) {
-        EXPECT_TRUE(save.outcome.saved) << save.outcome.error.toStdString();
+        EXPECT_TRUE(save.result.saved) << save.result.reason.toStdString();
         const QStringList names = namesOf(app, motd);
         EXPECT_FALSE(names.isEmpty()) << "motd.txt leads to no file in the folder";
         for (const QString& name : names)
             EXPECT_EQ(app.read(name), *c.save->written) << "in " << name.toStdString();
         again = {text, true, MotdMessage::None};
     } else {
-        EXPECT_FALSE(save.outcome.saved);
-        EXPECT_TRUE(save.outcome.error.contains(c.save->reasonHolds)) << save.outcome.error.toStdString();
-        EXPECT_FALSE(save.outcome.partlyWritten) << "a refused save must leave the file as it was";
-        EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.outcome.error.toStdString();
+        EXPECT_FALSE(save.result.saved);
+        EXPECT_TRUE(save.result.reason.contains(c.save->reasonHolds)) << save.result.reason.toStdString();
+        EXPECT_FALSE(save.result.partlyWritten) << "a refused save must leave the file as it was";
+        EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.result.reason.toStdString();
     }
 
-    const ChildOutcome<MotdLoad> reload = loadInChild(becoming(c.as), app.path());
+    const ChildResult<MotdLoad> reload = loadInChild(becoming(c.as), app.path());
     ASSERT_TRUE(reload.finished) << "the second load never returned, or crashed";
-    EXPECT_EQ(reload.outcome, again);
+    EXPECT_EQ(reload.result, again);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileCases, testing::ValuesIn(fileCases()),

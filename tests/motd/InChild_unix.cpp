@@ -70,11 +70,11 @@ bool limitFileSize(long bytes)
 
 namespace {
 
-// Runs `write` in a child to stream its outcome back, and `read` on it.
-template <typename Outcome>
-ChildOutcome<Outcome> outcomeInChild(const std::function<bool()>& prepare,
-                                     const std::function<void(QDataStream&)>& write,
-                                     const std::function<void(QDataStream&, Outcome&)>& read)
+// Runs `write` in a child to stream its result back, and `read` on it.
+template <typename Result>
+ChildResult<Result> resultInChild(const std::function<bool()>& prepare,
+                                  const std::function<void(QDataStream&)>& write,
+                                  const std::function<void(QDataStream&, Result&)>& read)
 {
     const ChildRun child = inChild(prepare, [&] {
         QByteArray out;
@@ -82,19 +82,19 @@ ChildOutcome<Outcome> outcomeInChild(const std::function<bool()>& prepare,
         write(stream);
         return out;
     });
-    ChildOutcome<Outcome> result{child.prepared, child.finished, {}};
+    ChildResult<Result> run{child.prepared, child.finished, {}};
     if (child.finished) {
         QDataStream stream(child.output);
-        read(stream, result.outcome);
+        read(stream, run.result);
     }
-    return result;
+    return run;
 }
 
 } // namespace
 
-ChildOutcome<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare, const QString& folder)
+ChildResult<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare, const QString& folder)
 {
-    return outcomeInChild<zorvix::MotdLoad>(
+    return resultInChild<zorvix::MotdLoad>(
         prepare,
         [&](QDataStream& out) {
             const zorvix::MotdLoad load = zorvix::loadMotd(folder);
@@ -107,14 +107,14 @@ ChildOutcome<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare,
         });
 }
 
-ChildOutcome<zorvix::MotdSave> saveInChild(const std::function<bool()>& prepare, const QString& folder,
-                                           const QString& text)
+ChildResult<zorvix::MotdSave> saveInChild(const std::function<bool()>& prepare, const QString& folder,
+                                          const QString& text)
 {
-    return outcomeInChild<zorvix::MotdSave>(
+    return resultInChild<zorvix::MotdSave>(
         prepare,
         [&](QDataStream& out) {
             const zorvix::MotdSave save = zorvix::saveMotd(folder, text);
-            out << save.saved << save.error << save.partlyWritten;
+            out << save.saved << save.reason << save.partlyWritten;
         },
-        [](QDataStream& in, zorvix::MotdSave& save) { in >> save.saved >> save.error >> save.partlyWritten; });
+        [](QDataStream& in, zorvix::MotdSave& save) { in >> save.saved >> save.reason >> save.partlyWritten; });
 }

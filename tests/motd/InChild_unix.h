@@ -29,14 +29,14 @@ bool becomeUnprivileged();
 // Writes past `bytes` fail with an error instead of ending the process.
 bool limitFileSize(long bytes);
 
-// A load or a save of the message of the day in a child, and its outcome
+// A load or a save of the message of the day in a child, and its result
 // when the child finished.
-template <typename Outcome>
-struct ChildOutcome {
+template <typename Result>
+struct ChildResult {
     bool prepared = false;
     bool finished = false;
-    Outcome outcome;
+    Result result;
 };
-ChildOutcome<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare, const QString& folder);
-ChildOutcome<zorvix::MotdSave> saveInChild(const std::function<bool()>& prepare, const QString& folder,
-                                           const QString& text);
+ChildResult<zorvix::MotdLoad> loadInChild(const std::function<bool()>& prepare, const QString& folder);
+ChildResult<zorvix::MotdSave> saveInChild(const std::function<bool()>& prepare, const QString& folder,
+                                          const QString& text);

@@ -32,11 +32,11 @@ TEST_F(UnusualInput, FileWithoutReadPermissionIsNoFile)
     ASSERT_TRUE(QFile::setPermissions(app.file(AppFolder::motd), QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
-    const ChildOutcome<MotdLoad> run = loadInChild(becomeUnprivileged, app.path());
+    const ChildResult<MotdLoad> run = loadInChild(becomeUnprivileged, app.path());
     if (!run.prepared)
         GTEST_SKIP() << "could not become an unprivileged user";
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.outcome, noFile);
+    EXPECT_EQ(run.result, noFile);
 }
 
 } // namespace

@@ -35,12 +35,12 @@ TEST(Saving, KeepsTheFilesPermissions)
 SaveRun inChildThat(bool (*prepare)())
 {
     return [prepare](const QString& folder, const QString& text) -> std::optional<MotdSave> {
-        const ChildOutcome<MotdSave> run = saveInChild(prepare, folder, text);
+        const ChildResult<MotdSave> run = saveInChild(prepare, folder, text);
         if (!run.prepared)
             return std::nullopt;
         if (!run.finished)
             return MotdSave{true, "the child crashed"};
-        return run.outcome;
+        return run.result;
     };
 }
 

@@ -42,9 +42,9 @@ TEST_F(WindowsSave, AReadOnlyFileIsRefusedAndKeepsItsAttribute)
     const QMap<QString, QByteArray> before = app.snapshot();
     const MotdSave save = saveMotd(app.path(), newText);
     EXPECT_FALSE(save.saved);
-    EXPECT_TRUE(save.error.contains("read-only")) << save.error.toStdString();
+    EXPECT_TRUE(save.reason.contains("read-only")) << save.reason.toStdString();
     EXPECT_FALSE(save.partlyWritten);
-    EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
+    EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.reason.toStdString();
     EXPECT_TRUE(attributesOf(motd()) & FILE_ATTRIBUTE_READONLY);
 }
 
@@ -56,7 +56,7 @@ TEST_F(WindowsSave, KeepsTheFilesAttributes)
     ASSERT_TRUE(addAttributes(motd(), kept));
     ASSERT_EQ(attributesOf(motd()) & kept, kept) << "the file system keeps no such attributes";
     const MotdSave save = saveMotd(app.path(), newText);
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    ASSERT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), newFile);
     EXPECT_EQ(attributesOf(motd()) & kept, kept);
 }
@@ -66,7 +66,7 @@ TEST_F(WindowsSave, AHardLinkSharesTheNewText)
     const QString other = app.file("zorvix/other.txt");
     ASSERT_TRUE(addHardLink(motd(), other));
     const MotdSave save = saveMotd(app.path(), newText);
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    ASSERT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), newFile);
     EXPECT_EQ(app.read("zorvix/other.txt"), newFile) << "the other name was left with the old text";
 }
@@ -96,9 +96,9 @@ TEST_P(HeldOpenFile, IsReportedAndLeavesTheFileAndItsFolderAsTheyWere)
     other.release();
 
     EXPECT_FALSE(save.saved);
-    EXPECT_TRUE(save.error.contains("in use by another program")) << save.error.toStdString();
+    EXPECT_TRUE(save.reason.contains("in use by another program")) << save.reason.toStdString();
     EXPECT_FALSE(save.partlyWritten);
-    EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
+    EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.reason.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, HeldOpenFile,
@@ -183,7 +183,7 @@ protected:
 TEST_F(Replacing, TheNewFileTakesTheOldOnesPlaceThroughReplaceFileW)
 {
     const MotdSave save = saveWith(recordReplace);
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    ASSERT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(replaceCall.calls, 1);
     EXPECT_EQ(replaceCall.replaced, QDir::toNativeSeparators(motd()));
     EXPECT_EQ(QFileInfo(replaceCall.replacement).absolutePath(), QFileInfo(motd()).absolutePath());
@@ -297,7 +297,7 @@ TEST_P(ReplaceFails, LosesNoTextAndTheMessageSaysWhatIsOnTheDisk)
         EXPECT_EQ(disk, expected);
         const QString old = failing.old == OldFile::Renamed ? "The old text is in " + replaceCall.backup + "."
                                                             : QString("The old text is gone.");
-        EXPECT_EQ(message, "motd.txt could not be saved: " + systemText(ERROR_SHARING_VIOLATION) + "\n\nThere is no " +
+        EXPECT_EQ(message, "motd.txt could not be saved: " + systemErrorText(ERROR_SHARING_VIOLATION) + "\n\nThere is no " +
                                QDir::toNativeSeparators(motd()) + " now. " + old + " The new text is in " +
                                replaceCall.replacement + ". Your text is still in the box.");
         EXPECT_FALSE(message.contains("left as it was"));
@@ -358,8 +358,8 @@ TEST_F(WindowsSave, TheReasonIsThatOfTheCallThatFailed)
         save = saveMotd(app.path(), newText);
     }
     EXPECT_FALSE(save.saved);
-    EXPECT_EQ(save.error,
-              QDir::toNativeSeparators(motd()) + " cannot be reached: " + systemText(ERROR_NETNAME_DELETED));
+    EXPECT_EQ(save.reason,
+              QDir::toNativeSeparators(motd()) + " cannot be reached: " + systemErrorText(ERROR_NETNAME_DELETED));
     EXPECT_EQ(app.snapshot(), before);
 }
 
@@ -369,9 +369,9 @@ TEST(WindowsFlush, AFileWithoutAHandleIsSaidSo)
 {
     QFile closed;
     SetLastError(ERROR_FILE_NOT_FOUND);
-    const motdfs::Outcome synced = motdfs::syncToDisk(closed);
+    const motdfs::SaveStep synced = motdfs::syncToDisk(closed);
     EXPECT_FALSE(synced.done());
-    EXPECT_EQ(synced.reason, systemText(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(synced.reason, systemErrorText(ERROR_INVALID_HANDLE));
 }
 
 // What the save gives the new file when it takes the old one's attributes,
@@ -407,7 +407,7 @@ TEST_F(WindowsSave, TheNewFileTakesTheAttributesAndItsTimesMoveOn)
         const StandIn standIn(calls);
         save = saveMotd(app.path(), newText);
     }
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    ASSERT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), newFile);
     ASSERT_EQ(basicCalls, 1);
     EXPECT_TRUE(basicGiven.FileAttributes & FILE_ATTRIBUTE_HIDDEN);

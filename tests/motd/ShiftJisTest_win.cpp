@@ -43,7 +43,7 @@ TEST_F(ShiftJis, TwoByteCharactersComeBackUnchanged)
     MotdLoad loaded;
     const MotdSave save = loadAndSave(file, loaded);
     EXPECT_EQ(loaded, (MotdLoad{u"\u3042\u3044 Zorvix\n\u30BD"_qs, true, MotdMessage::None}));
-    EXPECT_TRUE(save.saved) << save.error.toStdString();
+    EXPECT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), file);
 }
 
@@ -58,7 +58,7 @@ TEST_F(ShiftJis, BytesThatAreNoCharacterAreShownAsSuchAndNotLostOnSaving)
     EXPECT_EQ(loaded, (MotdLoad{withNul(u"Cut \uFFFD\n\uFFFD undefined\n\uFFFD\0 NUL"), true,
                                 MotdMessage::None}));
     EXPECT_FALSE(save.saved);
-    EXPECT_TRUE(save.error.contains("code page has no character for")) << save.error.toStdString();
+    EXPECT_TRUE(save.reason.contains("code page has no character for")) << save.reason.toStdString();
     EXPECT_FALSE(save.partlyWritten);
     EXPECT_EQ(app.read(), file);
 }
@@ -78,7 +78,7 @@ TEST_F(ShiftJis, NoByteIsLostOrChangedUnnoticed)
         ASSERT_EQ(loaded.text.size(), 1) << "the byte was dropped, or read with more";
         if (b < 0x80)
             EXPECT_EQ(loaded.text, QString(QChar(b)));
-        EXPECT_EQ(save.saved, loaded.text != u'\uFFFD') << save.error.toStdString();
+        EXPECT_EQ(save.saved, loaded.text != u'\uFFFD') << save.reason.toStdString();
         EXPECT_EQ(app.read(), file);
     }
 }

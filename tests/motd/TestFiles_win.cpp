@@ -37,7 +37,7 @@ FailingFlushes::FailingFlushes() { zorvix::motdfs::fileCalls().flush = flushFail
 
 FailingFlushes::~FailingFlushes() { zorvix::motdfs::fileCalls() = {}; }
 
-QString FailingFlushes::reason() { return systemText(lateWriteError); }
+QString FailingFlushes::reason() { return systemErrorText(lateWriteError); }
 
 bool addHardLink(const QString& path, const QString& other)
 {
