@@ -41,6 +41,7 @@ find_path(ZORVIX_QT_LICENSES LGPL-3.0-only.txt PATHS ${QT6_INSTALL_PREFIX}/licen
 # linked into each file, as Debian records them for its packages.
 set(zorvix_debian_copyrights
   qt6-base-copyright.txt libqt6core6
+  nsis-copyright.txt nsis
   gcc-runtime-copyright.txt gcc-mingw-w64-base
   mingw-w64-runtime-copyright.txt mingw-w64-common)
 set(zorvix_missing_licences)
@@ -61,6 +62,9 @@ if(zorvix_missing_licences)
   list(JOIN zorvix_missing_licences "\n  " missing)
   message(FATAL_ERROR "The Windows package must carry these licences, which are missing:\n  ${missing}")
 endif()
+
+# The launcher's own licence, named first in the notice.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${ZORVIX_LICENCE_DIR} RENAME GPL-2.0.txt)
 
 # Qt is used under the LGPL 3.0, which is the GPL 3.0 with extra permissions;
 # the GCC runtime is under the GPL 3.0 too, with its exception.
@@ -100,6 +104,13 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/windows-licences-README.txt.in
                ${CMAKE_BINARY_DIR}/generated/licences-README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/generated/licences-README.txt DESTINATION ${ZORVIX_LICENCE_DIR}
         RENAME README.txt)
+
+# For players, at the top of the Quake II folder: where the files go, the
+# first run, removing it. Named for the launcher, as a Quake II folder may
+# hold a readme.txt of the game's or a mod's.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/windows-player-README.txt.in
+               ${CMAKE_BINARY_DIR}/generated/zorvix-launch-README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/generated/zorvix-launch-README.txt DESTINATION .)
 
 # -- the zip -------------------------------------------------------------------
 

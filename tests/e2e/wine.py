@@ -291,7 +291,7 @@ BUNDLED = [("zlib", b"inflate 1."), ("libpng", b"libpng"), ("freetype", b"FreeTy
 LICENCES = "zorvix-launch-licences/"
 # The licences and what shows each is the one it says it is.
 LICENCE_TEXTS = {
-    "LICENSE": "GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991",
+    "GPL-2.0.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991",
     "LiberationSans-LICENSE.txt": "SIL OPEN FONT LICENSE Version 1.1",
     "LGPL-3.0.txt": "GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3",
     "GPL-3.0.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 3",
@@ -310,7 +310,7 @@ def package_holds_what_runs(s):
     with zipfile.ZipFile(s.package()) as z:
         names = [i.filename for i in z.infolist() if not i.is_dir()]
         top = sorted({n.split("/")[0] + ("/" if "/" in n else "") for n in names})
-        expected_top = sorted([LAUNCHER, "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "plugins/", LICENCES])
+        expected_top = sorted([LAUNCHER, "zorvix-launch-README.txt", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "plugins/", LICENCES])
         if top != expected_top:
             raise Failure(f"expected the zip to hold at its top {expected_top}; it holds {top}")
         plugins = sorted(n for n in names if n.startswith("plugins/"))
@@ -332,7 +332,7 @@ def package_holds_what_runs(s):
     for name in named:
         if name not in texts:
             raise Failure(f"expected the file {name}, which README.txt names, in {LICENCES}; it is not there")
-    if not {"LiberationSans-LICENSE.txt", "GPL-3.0.txt", "LGPL-3.0.txt"} <= named or "qt-3rdparty\\" not in notice:
+    if not {"GPL-2.0.txt", "LiberationSans-LICENSE.txt", "GPL-3.0.txt", "LGPL-3.0.txt"} <= named or "qt-3rdparty\\" not in notice:
         raise Failure(f"expected README.txt to say which licence covers what; it says:\n{notice}")
     # A reference to Qt's source that lasts: the exact source package, where
     # Debian's snapshot archive keeps that version, and the configure line.

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The installer's scenarios under Wine (installer.py): installers made from
+# the package's zip by packaging/make-installer, as scripts/windows-package
+# makes them, installed, upgraded and removed in a Quake II folder of a
+# prefix of their own.
+# Reads the installer's message boxes, which are the system's own.
+add_executable(e2e_window_text window_text.cpp)
+set(installer_e2e ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/installer.py --work ${CMAKE_CURRENT_BINARY_DIR}/work
+    --package zorvix-launch-${PROJECT_VERSION}-windows-x64.zip --version ${PROJECT_VERSION})
+add_test(NAME e2e.windows-installer-setup
+  COMMAND ${installer_e2e} --setup
+    --make-installer ${CMAKE_SOURCE_DIR}/packaging/make-installer
+    --system-errors $<TARGET_FILE:e2e_system_errors>
+    --qt-bin $<TARGET_FILE_DIR:Qt6::Core>)
+set_tests_properties(e2e.windows-installer-setup PROPERTIES TIMEOUT 300 LABELS e2e
+  FIXTURES_REQUIRED windows-package FIXTURES_SETUP windows-installer)
+foreach(scenario IN ITEMS windows-installer windows-installer-upgrade windows-installer-read-only
+                          windows-installer-no-game windows-installer-finds-quake windows-zip-readme)
+  add_test(NAME e2e.${scenario}
+    COMMAND ${installer_e2e} --scenario ${scenario}
+      --standin $<TARGET_FILE:zorvix_standin>
+      --demo-motd ${CMAKE_SOURCE_DIR}/resources/demo-motd.txt
+      "--master=${ZORVIX_DEFAULT_MASTER}"
+      --examples ${CMAKE_SOURCE_DIR}/tests/launch/worked-examples.json
+      --window-text $<TARGET_FILE:e2e_window_text>)
+  set_tests_properties(e2e.${scenario} PROPERTIES TIMEOUT 300 LABELS e2e
+    FIXTURES_REQUIRED "windows-package;windows-installer")
+endforeach()

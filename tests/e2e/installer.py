@@ -1,0 +1,585 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+r"""End-to-end scenarios of the Windows installer under Wine. The installer is
+made from the zip that the package's scenarios test (wine.py), by the same
+packaging/make-installer that scripts/windows-package runs, and installed
+into a Quake II folder of a Wine prefix of its own that already holds the
+stand-in game as quake2.exe, a zorvix\motd.txt and files of other programs,
+among them a plugins\ folder of another program's.
+
+    installer.py --work DIR --setup --make-installer SCRIPT --package ZIP-NAME
+                 --version VERSION --system-errors EXE --qt-bin DIR
+    installer.py --work DIR --scenario NAME --package ZIP-NAME --version VERSION
+                 --standin EXE --demo-motd FILE --master HOST --examples JSON
+                 --window-text EXE
+
+The setup makes this version's installer and an earlier one, whose files
+differ, for the install over it, and the system's words for the errors the
+installer reports. It needs wine.py's setup (the zip and a booted prefix).
+
+The uninstaller is found as a player's Windows finds it, through the Apps &
+features entry's UninstallString. An NSIS uninstaller runs a copy of itself
+from the temporary folder and returns at once, so each step waits for every
+program of the prefix to end."""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import zipfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wine  # noqa: E402
+from wine import GAME_PATH, LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
+from xdriver import Display, Failure, Program, report_failure, wait_until  # noqa: E402
+
+SETUP = "installer-setup"   # the setup's folder under --work
+SCENARIO_LIMIT = 240        # seconds; the test's own timeout is longer
+UNINSTALLER = "zorvix-launch-uninstall.exe"
+LIST = "zorvix-launch-files.txt"
+ENTRY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
+SETUP_TITLE = "Zorvix Launch Setup"
+# The errors whose system's words the installer shows, by their codes.
+SYSTEM_ERRORS = {"accessDenied": "5"}
+EARLIER = "0.0.0.1"
+# What the earlier version wrote and this one does not: a folder it alone
+# made, left empty, and one where another program has put a file since.
+EARLIER_ONLY = ["plugins/iconengines/qsvgicon.dll", "plugins/generic/qtuiotouchplugin.dll"]
+
+# Files of other programs and of the player in the Quake II folder, beside
+# the stand-in and the message of the day: a plugins\ of another program's,
+# one of its files in a folder of the same name as one of ours, another Qt
+# program's DLL and the game's own files.
+THEIRS = {
+    "baseq2/pak0.pak": b"PACK the game's data",
+    "readme.txt": b"Quake II\r\n",
+    "Qt6Network.dll": b"another Qt program's DLL",
+    "plugins/other-mod/plugin.dll": b"another program's plugin",
+    "plugins/platforms/qminimal.dll": b"another Qt program's platform",
+}
+
+
+def wine_env(prefix):
+    env = wine.wine_env(prefix, {"ZORVIX_STANDIN_STARTS": wine.STARTS})
+    # No menu entries of the shortcut in the home folder's desktop menus.
+    env["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
+    return env
+
+
+def silent_folder(folder):
+    r"""The arguments that end an NSIS command line with /D=folder: it is
+    read raw, unquoted, to the line's end. Wine joins its arguments with
+    blanks and quotes those that hold one, so the folder goes in pieces."""
+    return ("/D=" + folder).split(" ")
+
+
+def snapshot(top):
+    """Every file under top by its path (with /) and its bytes, and every
+    folder."""
+    files, folders = {}, set()
+    for here, dirs, names in os.walk(top):
+        rel = os.path.relpath(here, top)
+        if rel != ".":
+            folders.add(rel.replace(os.sep, "/") + "/")
+        for name in names:
+            path = os.path.join(here, name)
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, top).replace(os.sep, "/")] = f.read()
+    return files, folders
+
+
+def zip_files(path):
+    with zipfile.ZipFile(path) as z:
+        return {i.filename: z.read(i) for i in z.infolist() if not i.is_dir()}
+
+
+def shell_link(data):
+    """The target and the working folder of a shell link (.lnk), as far as
+    it holds them: its link information's path, else the relative path."""
+    if data is None:
+        return None, None
+    flags = int.from_bytes(data[20:24], "little")
+    at, target = 76, None
+    if flags & 0x1:  # an item list
+        at += 2 + int.from_bytes(data[at:at + 2], "little")
+    if flags & 0x2:  # link information, with the local path when flag 1 is set
+        size = int.from_bytes(data[at:at + 4], "little")
+        if int.from_bytes(data[at + 8:at + 12], "little") & 1:
+            start = at + int.from_bytes(data[at + 16:at + 20], "little")
+            target = data[start:data.index(b"\0", start)].decode("cp1252")
+        at += size
+    strings = {}
+    for bit, name in ((0x4, "name"), (0x8, "relative"), (0x10, "folder"), (0x20, "arguments"), (0x40, "icon")):
+        if flags & bit:
+            count = int.from_bytes(data[at:at + 2], "little")
+            wide = flags & 0x80
+            text = data[at + 2:at + 2 + count * (2 if wide else 1)]
+            # Wine counts the string's terminating NUL too; Windows does not.
+            strings[name] = text.decode("utf-16-le" if wide else "cp1252").rstrip("\0")
+            at += 2 + len(text)
+    return target or strings.get("relative"), strings.get("folder")
+
+
+# -- the setup -------------------------------------------------------------------
+
+def setup(opts):
+    here = os.path.join(opts.work, SETUP)
+    shutil.rmtree(here, ignore_errors=True)
+    os.makedirs(here)
+    current = os.path.join(here, "files")
+    with zipfile.ZipFile(os.path.join(opts.work, wine.SETUP, "package", opts.package)) as z:
+        z.extractall(current)
+    run([opts.make_installer, current, opts.version, os.path.join(here, "setup.exe")], "make-installer")
+    # The earlier version: another launcher, and files this one has not.
+    earlier = os.path.join(here, "earlier-files")
+    shutil.copytree(current, earlier)
+    with open(os.path.join(earlier, LAUNCHER), "wb") as f:
+        f.write(b"the earlier launcher")
+    for path in EARLIER_ONLY:
+        os.makedirs(os.path.dirname(os.path.join(earlier, path)), exist_ok=True)
+        with open(os.path.join(earlier, path), "wb") as f:
+            f.write(b"a plugin of the earlier version")
+    run([opts.make_installer, earlier, EARLIER, os.path.join(here, "earlier-setup.exe")], "make-installer")
+
+    prefix = os.path.join(here, "wine")
+    copy_prefix(os.path.join(opts.work, wine.SETUP, "wine"), prefix)
+    env = dict(os.environ, **wine_env(prefix))
+    env["WINEPATH"] = "Z:" + opts.qt_bin.replace("/", "\\")
+    try:
+        reasons = run(["wine", opts.system_errors, *SYSTEM_ERRORS.values()], "the system errors' helper",
+                      env).decode("utf-8").split("\0")[:-1]
+    finally:
+        stop_wine(env)
+    shutil.rmtree(prefix)
+    if len(reasons) != len(SYSTEM_ERRORS):
+        raise Failure(f"expected the system's words for {len(SYSTEM_ERRORS)} errors; got {reasons}")
+    with open(os.path.join(here, "system.json"), "w") as f:
+        json.dump({name: text.strip() for name, text in zip(SYSTEM_ERRORS, reasons)}, f)
+    print("made the installer, an earlier one, and the system's words for its errors")
+
+
+# -- a scenario --------------------------------------------------------------------
+
+class InstallerScenario(wine.WineScenario):
+    """Installs into a Quake II folder of a prefix of its own."""
+
+    def __init__(self, name, opts):
+        super().__init__(name, opts)
+        self.env = wine_env(self.prefix)
+        self.made = os.path.join(opts.work, SETUP)
+        with open(os.path.join(self.made, "system.json")) as f:
+            self.system.update(json.load(f))
+        self.zip = zip_files(self.package())
+        self.theirs = {}
+
+    def installer(self, earlier=False):
+        return os.path.join(self.made, "earlier-setup.exe" if earlier else "setup.exe")
+
+    def files_of(self, earlier=False):
+        """What the installer puts into the folder, by path and bytes."""
+        if not earlier:
+            return dict(self.zip)
+        return snapshot(os.path.join(self.made, "earlier-files"))[0]
+
+    def lay_out(self, game=True):
+        """A fresh prefix and its Quake II folder: the stand-in, the message
+        of the day and THEIRS."""
+        if os.path.isdir(self.prefix):
+            stop_wine(dict(os.environ, **self.env))
+            shutil.rmtree(self.prefix)
+        copy_prefix(os.path.join(self.shared, "wine"), self.prefix)
+        os.makedirs(os.path.join(self.quake, "zorvix"))
+        if game:
+            shutil.copy(self.opts.standin, self.unix_path(GAME_PATH))
+        shutil.copy(self.opts.demo_motd, self.motd_path())
+        for path, data in THEIRS.items():
+            self.put(path, data)
+        self.theirs = snapshot(self.quake)[0]
+        self.before = snapshot(self.quake)[1]
+
+    def put(self, path, data, top=None):
+        full = os.path.join(top or self.quake, *path.split("/"))
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "wb") as f:
+            f.write(data)
+
+    def wine(self, *argv):
+        """Runs a Windows program and waits for every program of the prefix
+        to end; returns its exit status and output."""
+        env = dict(os.environ, **self.env)
+        result = subprocess.run(["wine", *argv], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                timeout=120)
+        subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=60)
+        return result.returncode, result.stdout.decode("utf-8", errors="replace")
+
+    def install(self, earlier=False, folder=QUAKE, status=0):
+        args = silent_folder(folder) if folder else []
+        code, out = self.wine(self.installer(earlier), "/S", *args)
+        if code != status:
+            raise Failure(f"expected the silent install into {folder or 'the folder it proposes'} to end with "
+                          f"status {status}; it ended with {code} {out}")
+
+    def entry(self):
+        """The Apps & features entry's values, by name, or None."""
+        env = dict(os.environ, **self.env)
+        result = subprocess.run(["wine", "reg", "query", ENTRY], env=env, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=60)
+        if result.returncode != 0:
+            return None
+        values = {}
+        for line in result.stdout.decode("utf-8", errors="replace").splitlines():
+            m = re.match(r"\s+(\S+)\s+(REG_\w+)\s+(.*?)\s*$", line)
+            if m:
+                values[m.group(1)] = int(m.group(3), 16) if m.group(2) == "REG_DWORD" else m.group(3)
+        return values
+
+    def shortcut(self):
+        """The Start menu shortcut's bytes, or None."""
+        users = os.path.join(self.prefix, "drive_c", "users")
+        for user in os.listdir(users):
+            path = os.path.join(users, user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                                "Programs", "Zorvix Launch.lnk")
+            if os.path.exists(path):
+                with open(path, "rb") as f:
+                    return f.read()
+        return None
+
+    # -- what the folder holds -----------------------------------------------------
+
+    def expect_theirs_kept(self, when):
+        files = snapshot(self.quake)[0]
+        changed = sorted(p for p, data in self.theirs.items() if files.get(p) != data)
+        if changed:
+            raise Failure(f"{when}: expected every file that is not the launcher's to be as it was; these "
+                          f"changed or went: {changed}")
+
+    def expect_installed(self, when, earlier=False, folder=QUAKE):
+        """Exactly the installer's files in the folder beside everything that
+        was there, an uninstaller and its list, the shortcut and the entry."""
+        self.expect_theirs_kept(when)
+        ours = self.files_of(earlier)
+        files = snapshot(self.quake)[0]
+        wrong = sorted(p for p, data in ours.items() if files.get(p) != data)
+        extra = sorted(set(files) - set(ours) - set(self.theirs) - {UNINSTALLER, LIST})
+        if wrong or extra or UNINSTALLER not in files or LIST not in files:
+            raise Failure(f"{when}: expected the installer's {len(ours)} files, its uninstaller and its list "
+                          f"beside the folder's own files; missing or different: {wrong}; also there: {extra}")
+        listed = files[LIST].decode().split("\r\n")
+        if not set(ours) | {UNINSTALLER, LIST} <= {p.replace("\\", "/") for p in listed}:
+            raise Failure(f"{when}: expected {LIST} to list every file installed; it holds {listed}")
+
+        entry = self.entry()
+        exe = folder + "\\" + LAUNCHER
+        size = sum(len(d) for d in ours.values()) // 1024
+        expected = {"DisplayName": "Zorvix Launch", "DisplayVersion": EARLIER if earlier else self.opts.version,
+                    "Publisher": "Tarrowind", "DisplayIcon": exe + ",0", "InstallLocation": folder,
+                    "UninstallString": f'"{folder}\\{UNINSTALLER}"'}
+        shown = {name: (entry or {}).get(name) for name in expected}
+        if shown != expected or not size < (entry or {}).get("EstimatedSize", 0) < size + 1024:
+            raise Failure(f"{when}: expected the Apps & features entry {expected} and a size of about "
+                          f"{size} KB; it is {entry}")
+        target, start_in = shell_link(self.shortcut())
+        if (target, start_in) != (exe, folder):
+            raise Failure(f"{when}: expected the Start menu shortcut Zorvix Launch to start {exe} in {folder}; "
+                          f"it starts {target!r} in {start_in!r}")
+
+    def expect_nothing_of_ours(self, when, kept_folders=()):
+        """The folder as it was, with what others have put there since: no
+        file or folder of the launcher's, no entry and no shortcut."""
+        self.expect_theirs_kept(when)
+        files, folders = snapshot(self.quake)
+        left = sorted(set(files) - set(self.theirs))
+        folders_left = sorted(folders - self.before - set(kept_folders))
+        if left or folders_left:
+            raise Failure(f"{when}: expected nothing of the launcher's left in the folder; there are still "
+                          f"{left} and the folders {folders_left}")
+        if self.entry() is not None or self.shortcut() is not None:
+            raise Failure(f"{when}: expected the Apps & features entry and the shortcut to be gone; the entry is "
+                          f"{self.entry()}, the shortcut {'there' if self.shortcut() else 'gone'}")
+
+    def uninstall(self):
+        """The entry's UninstallString, with /S, as a script of a player's."""
+        entry = self.entry()
+        command = (entry or {}).get("UninstallString", "")
+        program = re.fullmatch(r'"([^"]+)"', command)
+        if not program:
+            raise Failure(f"expected the Apps & features entry to name the uninstaller in quotes; it is {entry}")
+        code, out = self.wine(program.group(1), "/S")
+        if code != 0:
+            raise Failure(f"expected the silent uninstall to end with status 0; it ended with {code} {out}")
+
+    def show_installer(self):
+        """The installer shown, on its folder page for the Quake II folder;
+        returns its window. The prefix's server and services first, as for
+        the launcher."""
+        self.display = Display(self.dir).__enter__()
+        env = self.display.env(self.env)
+        log = os.path.join(self.dir, "wine.log")
+        run(["wineserver", "--persistent"], "wineserver --persistent", env, log=log)
+        run(["wineboot"], "wineboot", env, log=log)
+        self.program = Program(self.display, ["wine", self.installer(), *silent_folder(QUAKE)], self.dir, self.dir,
+                               env=env)
+        # The installer's window has a blank after its caption.
+        page = wait_until(lambda: self.display.windows(f"^{SETUP_TITLE} $"), 30)
+        if len(page) != 1:
+            raise Failure(f"expected the installer's window, {SETUP_TITLE!r}; shown instead: "
+                          f"{self.display.shown_names() or 'nothing'}")
+        return page[0]
+
+    def install_shown(self, what):
+        """Install on the folder page; returns the title, text and buttons of
+        the message box it brings."""
+        page = self.show_installer()
+        self.display.focus(page)
+        self.display.key("Return")
+        box = wait_until(lambda: [w for w in self.display.windows(f"^{SETUP_TITLE}$") if w != page], 15)
+        if not box:
+            raise Failure(f"expected Install on {what} to bring a message; nothing was shown")
+        return box[0], self.message(box[0], SETUP_TITLE)
+
+    def message(self, box, title):
+        """The title, text and buttons of the system's message box titled so,
+        as the window text helper reads them from its controls; the default
+        button's caption in brackets."""
+        env = self.display.env(self.env)
+        out = run(["wine", self.opts.window_text, title], "the window text helper", env).decode("utf-8")
+        parts = out.split("\0")[:-1]
+        texts = [p[1:] for p in parts if p.startswith("T")]
+        buttons = [p[1:] if p.startswith("B") else f"[{p[1:]}]" for p in parts if p[:1] in "BD"]
+        # Wine's box shows each CR LF of the text as CR CR LF.
+        return title, re.sub(r"\r+\n", "\n", "\n".join(texts)), buttons
+
+    def launch_installed(self):
+        """The installed launcher, Ctrl+L: the stand-in gets the shown line
+        of the defaults. Then every program of the prefix ends."""
+        with open(self.opts.examples, encoding="utf-8") as f:
+            defaults = next(e for e in json.load(f)["examples"] if not e["steps"])
+        self.start()
+        self.hand_over()
+        self.display.key("ctrl+l")
+        self.expect_start("Ctrl+L in the installed launcher", defaults["line"].replace("{master}", self.opts.master))
+        self.program.stop()
+        self.program = None
+        stop_wine(dict(os.environ, **self.env))
+        self.display.__exit__(None, None, None)
+        self.display = None
+        # The stand-in's records are the game's, not the launcher's.
+        files = snapshot(self.quake)[0]
+        self.theirs.update({p: files[p] for p in ("quake2-start.txt", "quake2-args.txt")})
+
+
+# -- the scenarios -----------------------------------------------------------------
+
+def install_launch_uninstall(s):
+    """A silent install beside the folder's files; the installed launcher
+    starts the game; files the player adds to a folder of ours stay; the
+    uninstaller that Apps & features names leaves the folder as it was."""
+    s.lay_out()
+    s.install()
+    s.expect_installed("after the install")
+    s.launch_installed()
+    note = "zorvix-launch-licences/my-notes.txt"
+    s.put(note, b"the player's notes")
+    s.theirs[note] = b"the player's notes"
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall", kept_folders=["zorvix-launch-licences/"])
+
+
+def install_over_an_earlier_version(s):
+    """The earlier version, then this one over it, into the folder that the
+    earlier install's entry names: this version's files, none of the earlier
+    version's that this one has not, its folders gone once empty; the
+    others' files kept, one in a folder the earlier version made among
+    them. Then the uninstall leaves the folder as it was."""
+    s.lay_out()
+    s.install(earlier=True)
+    s.expect_installed("after the earlier version's install", earlier=True)
+    theirs = "plugins/generic/their-plugin.dll"
+    s.put(theirs, b"a plugin another program put there since")
+    s.theirs[theirs] = b"a plugin another program put there since"
+    s.install(folder=None)
+    s.expect_installed("after the install over the earlier version")
+    if os.path.isdir(os.path.join(s.quake, "plugins", "iconengines")):
+        raise Failure("expected the folder plugins\\iconengines, which the earlier version alone made, to go "
+                      "once empty; it is still there")
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall", kept_folders=["plugins/generic/"])
+
+
+def folder_that_cannot_be_written(s):
+    """A Quake II folder the user cannot write: the silent install ends with
+    an error and writes nothing; shown, the installer says so in the
+    system's words and how to go on, and writes nothing either."""
+    s.lay_out()
+    mode = os.stat(s.quake).st_mode
+    os.chmod(s.quake, stat.S_IMODE(mode) & ~0o222)
+    try:
+        s.install(status=2)
+        s.expect_nothing_of_ours("after a silent install into a folder that cannot be written")
+        box, (title, text, buttons) = s.install_shown("a folder that cannot be written")
+        words = s.system["accessDenied"]
+        if f"{QUAKE}:\n{words}\n" not in text or "Nothing was installed" not in text \
+                or "Run as administrator" not in text:
+            raise Failure(f"expected the installer to say, in the system's words {words!r}, that nothing was "
+                          f"installed and how to go on; it says {text!r}")
+    finally:
+        os.chmod(s.quake, stat.S_IMODE(mode))
+    s.expect_nothing_of_ours("after the installer's message")
+
+
+def no_quake2_asks_with_no_first(s):
+    """A folder without quake2.exe: the silent install refuses it, writing
+    nothing; shown, the installer asks whether to go on, and Enter (No, the
+    default) installs nothing."""
+    s.lay_out(game=False)
+    s.install(status=2)
+    s.expect_nothing_of_ours("after a silent install into a folder without quake2.exe")
+    box, (title, text, buttons) = s.install_shown("a folder without quake2.exe")
+    if f"There is no quake2.exe in {QUAKE}." not in text or [b.replace("&", "") for b in buttons] != ["Yes", "[No]"]:
+        raise Failure(f"expected the question whether to install where there is no quake2.exe, with Yes and No, "
+                      f"No the default; it says {text!r} with {buttons}")
+    s.display.focus(box)
+    s.display.key("Return")
+    s.display.wait_until_gone(box, "the question after Enter")
+    # An install would begin at once and take a second or two.
+    if wait_until(lambda: os.path.exists(os.path.join(s.quake, LAUNCHER)), 5):
+        raise Failure("expected Enter on the question to answer No and install nothing; the launcher was installed")
+    s.expect_nothing_of_ours("after Enter (No) on the question")
+
+
+# Where Windows records an installed Quake II, and the folder the installer
+# proposes from it: reg add's arguments, and folders with quake2.exe.
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+FOUND_CASES = [
+    ("no record", [], ["C:\\Quake2"], "C:\\Quake2"),
+    ("an uninstall entry, after one whose folder has no quake2.exe",
+     [[UNINSTALL + r"\Quake2Demo", "/v", "DisplayName", "/d", "Quake II Demo"],
+      [UNINSTALL + r"\Quake2Demo", "/v", "InstallLocation", "/d", "C:\\Q2Demo"],
+      [UNINSTALL + r"\{Q2-GOG}", "/v", "DisplayName", "/d", "Quake II"],
+      [UNINSTALL + r"\{Q2-GOG}", "/v", "InstallLocation", "/d", '"C:\\GOG Games\\Quake II"']],
+     ["C:\\Quake2", "C:\\GOG Games\\Quake II"], "C:\\GOG Games\\Quake II"),
+    ("App Paths",
+     [[r"HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\quake2.exe", "/ve", "/d",
+       '"C:\\Apps\\Quake 2\\quake2.exe"']],
+     ["C:\\Quake2", "C:\\Apps\\Quake 2"], "C:\\Apps\\Quake 2"),
+    ("a Steam library other than Steam's own",
+     [[r"HKCU\Software\Valve\Steam", "/v", "SteamPath", "/d", "c:/program files (x86)/steam"]],
+     ["C:\\Quake2", "C:\\SteamLibrary\\steamapps\\common\\Quake 2"],
+     "C:\\SteamLibrary\\steamapps\\common\\Quake 2"),
+]
+LIBRARIES = ('"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"c:\\\\program files (x86)\\\\steam"\n\t}\n'
+             '\t"1"\n\t{\n\t\t"path"\t\t"C:\\\\SteamLibrary"\n\t\t"apps"\n\t\t{\n\t\t\t"2320"\t\t"1"\n\t\t}\n\t}\n}\n')
+
+
+def proposes_the_recorded_folder(s):
+    """A silent install without /D goes where the installer proposes: an
+    installed Quake II's folder as Windows records it, else C:\\Quake2."""
+    for what, records, games, expected in FOUND_CASES:
+        s.lay_out()
+        for folder in games:
+            s.put("quake2.exe", b"MZ", top=s.unix_path(folder))
+        steam = s.unix_path("C:\\Program Files (x86)\\Steam\\steamapps")
+        s.put("libraryfolders.vdf", LIBRARIES.encode(), top=steam)
+        for args in records:
+            run(["wine", "reg", "add", *args, "/f"], f"reg add for {what}", dict(os.environ, **s.env))
+        s.install(folder=None)
+        entry = s.entry() or {}
+        placed = [f for f in games if os.path.exists(os.path.join(s.unix_path(f), LAUNCHER))]
+        if entry.get("InstallLocation") != expected or placed != [expected]:
+            raise Failure(f"with {what}: expected the install in {expected}; the entry says "
+                          f"{entry.get('InstallLocation')}, and the launcher is in {placed}")
+
+
+PLAYERS_README = "zorvix-launch-README.txt"
+
+
+def zip_readme_for_players(s):
+    """The zip's README for players, with CRLF line ends: the files go into
+    the Quake II folder itself, where Extract All's proposed folder is not;
+    the installer by its name; and removing the zip's files names each of
+    them, the plugins by their folders in plugins\."""
+    data = s.zip.get(PLAYERS_README)
+    if data is None:
+        raise Failure(f"expected {PLAYERS_README} at the top of the zip; it holds {sorted(s.zip)}")
+    if data.count(b"\n") != data.count(b"\r\n") or not data.endswith(b"\r\n"):
+        raise Failure(f"expected every line of {PLAYERS_README} to end with CR LF, as Notepad shows them")
+    text = data.decode("utf-8").replace("\r\n", "\n")
+    name = f"zorvix-launch-{s.opts.version}-windows-x64"
+    removing = text.split("Removing it", 1)[-1].split("\nLicences", 1)[0]
+    needed = ["Quake II folder itself", "Extract All", name + "-setup.exe"]
+    missing = [words for words in needed if words not in text]
+    # The folder that Extract All proposes, named for the zip.
+    if not re.search(re.escape(name) + r"(?!-setup)", text):
+        missing.append(name)
+    # Each file at the top, the licences' folder, and each plugin.
+    for path in s.zip:
+        top, _, rest = path.partition("/")
+        named = top if top != "plugins" else rest.replace("/", "\\")
+        if named not in removing:
+            missing.append(f"{named} (among the files to remove)")
+    if missing:
+        raise Failure(f"expected {PLAYERS_README} to say {missing}; it says:\n{text}")
+
+
+SCENARIOS = {
+    "windows-installer": install_launch_uninstall,
+    "windows-installer-upgrade": install_over_an_earlier_version,
+    "windows-installer-read-only": folder_that_cannot_be_written,
+    "windows-installer-no-game": no_quake2_asks_with_no_first,
+    "windows-installer-finds-quake": proposes_the_recorded_folder,
+    "windows-zip-readme": zip_readme_for_players,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--setup", action="store_true")
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
+    for name in ("make-installer", "package", "version", "system-errors", "qt-bin", "standin", "demo-motd", "master",
+                 "examples", "window-text"):
+        parser.add_argument("--" + name)
+    opts = parser.parse_args()
+    for name in ("work", "make_installer", "system_errors", "qt_bin", "standin", "demo_motd", "examples", "window_text"):
+        if getattr(opts, name):
+            setattr(opts, name, os.path.abspath(getattr(opts, name)))
+
+    def overrun(signum, frame):
+        raise Failure(f"did not finish within {SCENARIO_LIMIT} s" if signum == signal.SIGALRM else "stopped")
+    signal.signal(signal.SIGALRM, overrun)
+    signal.signal(signal.SIGTERM, overrun)
+    signal.alarm(SCENARIO_LIMIT)
+
+    if opts.setup:
+        try:
+            setup(opts)
+        except (Failure, subprocess.TimeoutExpired) as failure:
+            print(f"FAILED {SETUP}: {failure}")
+            return 1
+        finally:
+            signal.alarm(0)
+        return 0
+
+    s = None
+    try:
+        s = InstallerScenario(opts.scenario, opts)
+        SCENARIOS[opts.scenario](s)
+    except Exception as failure:
+        report_failure(opts.scenario, failure, s)
+        return 1
+    finally:
+        signal.alarm(0)
+        if s:
+            s.finish()
+    print(f"passed {opts.scenario}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
