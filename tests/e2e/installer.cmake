@@ -4,7 +4,7 @@
 # makes them, installed, upgraded and removed in a Quake II folder of a
 # prefix of their own.
 # Reads the installer's message boxes, which are the system's own.
-add_executable(e2e_window_text window_text.cpp)
+add_executable(e2e_window_text window_text_win.cpp)
 set(installer_e2e ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/installer.py --work ${CMAKE_CURRENT_BINARY_DIR}/work
     --package zorvix-launch-${PROJECT_VERSION}-windows-x64.zip --version ${PROJECT_VERSION})
 add_test(NAME e2e.windows-installer-setup
