@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The installer's scenarios under Wine (installer.py): installers made from
-# the package's zip by packaging/make-installer, as scripts/windows-package
+# the package's zip by packaging/make-installer, as scripts/windows/package
 # makes them, installed, upgraded and removed in a Quake II folder of a
 # prefix of their own.
 # Reads the installer's message boxes, which are the system's own.

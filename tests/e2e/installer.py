@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 r"""End-to-end scenarios of the Windows installer under Wine. The installer is
 made from the zip that the package's scenarios test (wine.py), by the same
-packaging/make-installer that scripts/windows-package runs, and installed
+packaging/make-installer that scripts/windows/package runs, and installed
 into a Quake II folder of a Wine prefix of its own that already holds the
 stand-in game as quake2.exe, a zorvix\motd.txt and files of other programs,
 among them a plugins\ folder of another program's.

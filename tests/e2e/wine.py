@@ -14,7 +14,7 @@ is read from the stand-in's records.
             --demo-motd FILE --master HOST --objdump TOOL --examples JSON
 
 The setup makes, once, what the scenarios share: the zip, made by CPack from
-the build as scripts/windows-package makes it, a booted Wine prefix that each
+the build as scripts/windows/package makes it, a booted Wine prefix that each
 scenario copies, and what two Windows helpers print (the controls' places,
 and the system's words for a missing file).
 

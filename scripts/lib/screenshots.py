@@ -17,7 +17,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 # Run from the source tree: leave no compiled cache beside the sources.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
 from xdriver import Display, Failure, Places, Program, kill_processes_under, wait_until  # noqa: E402
 
 MAIN_TITLE = "Zorvix Launch v0.1a"
