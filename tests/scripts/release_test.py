@@ -125,7 +125,8 @@ else:
     with open(os.path.join(dist, f"{name}-release-notes.md"), encoding="utf-8") as f:
         notes = f.read()
     with open(os.path.join(SOURCE, "CHANGELOG.md"), encoding="utf-8") as f:
-        entry = f.read().split(f"## [{version}]", 1)[1].split("\n## [", 1)[0].strip("\n")
+        # The entry begins below its heading, which a date may follow.
+        entry = f.read().split(f"## [{version}]", 1)[1].split("\n", 1)[1].split("\n## [", 1)[0].strip("\n")
     if not entry.strip() or notes != f"# Zorvix Launch {version}\n\n{entry}\n":
         failures.append(f"expected the release notes to be the changelog's entry for {version}:\n{entry}\n"
                         f"they are:\n{notes}")
