@@ -369,9 +369,10 @@ class InstallerScenario(wine.WineScenario):
         stop_wine(dict(os.environ, **self.env))
         self.display.__exit__(None, None, None)
         self.display = None
-        # The stand-in's records are the game's, not the launcher's.
+        # The stand-in's records are the game's, not the launcher's: its start,
+        # its arguments and the 8-bit line it was handed.
         files = snapshot(self.quake)[0]
-        self.theirs.update({p: files[p] for p in ("quake2-start.txt", "quake2-args.txt")})
+        self.theirs.update({p: files[p] for p in ("quake2-start.txt", "quake2-args.txt", "quake2-line-8bit.txt")})
 
 
 # -- the scenarios -----------------------------------------------------------------
