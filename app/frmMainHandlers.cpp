@@ -37,7 +37,7 @@ void frmMain::cmdLaunch_Click()
     // A consent prompt the start brings up belongs to this window.
     const GameStart start = startGame(GamePath, commandLine, quintptr(winId()));
     if (!start.started)
-        showError(this, "Error", launchFailureText(GamePath, start.error));
+        showError(this, "Error", launchFailureText(GamePath, start.reason));
 }
 
 void frmMain::cmdFindCFG_Click()

@@ -46,7 +46,7 @@ set(zorvix_debian_copyrights
   mingw-w64-runtime-copyright.txt mingw-w64-common)
 set(zorvix_missing_licences)
 if(NOT ZORVIX_QT_LICENSES)
-  list(APPEND zorvix_missing_licences "${QT6_INSTALL_PREFIX}/licenses (made by scripts/windows-qt)")
+  list(APPEND zorvix_missing_licences "${QT6_INSTALL_PREFIX}/licenses (made by scripts/windows/qt)")
 endif()
 while(zorvix_debian_copyrights)
   list(POP_FRONT zorvix_debian_copyrights name package)
@@ -82,11 +82,11 @@ endforeach()
 
 # The notice that says what is under which licence, with a lasting reference
 # to the source Qt was built from: the source package's exact version and the
-# configure line, which scripts/windows-qt records beside its build.
+# configure line, which scripts/windows/qt records beside its build.
 foreach(record source-version configure-line)
   set(file ${QT6_INSTALL_PREFIX}/${record}.txt)
   if(NOT EXISTS ${file})
-    message(FATAL_ERROR "${file} is missing: build Qt for Windows with scripts/windows-qt")
+    message(FATAL_ERROR "${file} is missing: build Qt for Windows with scripts/windows/qt")
   endif()
   file(STRINGS ${file} value LIMIT_COUNT 1)
   string(MAKE_C_IDENTIFIER "zorvix_qt_${record}" var)

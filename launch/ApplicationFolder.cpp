@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ApplicationFolder.h"
 
-#include "PlatformGame.h"
+#include "ApplicationFolder_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

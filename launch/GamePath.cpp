@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "GamePath.h"
 
-#include "PlatformGame.h"
+#include "GamePath_p.h"
 
 #include <QDir>
 #include <QFileInfo>

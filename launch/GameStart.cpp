@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "GameStart.h"
 
-#include "PlatformGame.h"
+#include "GameStart_p.h"
 
 #include <QFileInfo>
 

@@ -26,7 +26,7 @@ QString windowsCommandLine(const QString& gamePath, const QString& commandLine);
 // What became of a start of the game.
 struct GameStart {
     bool started = false;
-    QString error; // why not, in the system's words
+    QString reason; // why not, in the system's words
 };
 
 // Starts the game detached, in its own folder, without waiting and keeping

@@ -6,21 +6,13 @@
 // controls from these tables; LaunchOptions takes its defaults from them.
 
 #include "LaunchOptions.h"
+#include "Twips.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace zorvix {
-
-// A place on the window in twips (1/1440 inch): left, top, width, height.
-struct Twips {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Twips&) const = default;
-};
 
 enum class Frame { None, fraClient, fraServer, fraDl };
 

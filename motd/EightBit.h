@@ -22,13 +22,13 @@ inline constexpr QChar unreadableByte = QChar::ReplacementCharacter;
 
 // A text as the file's bytes, or why it cannot be.
 struct EightBit {
-    enum class Outcome {
+    enum class Kind {
         Stored,     // `bytes` hold the text
         Unstorable, // `character` is the first one the file cannot hold
         Unreadable, // the text holds `unreadableByte`, read from a file
         Altered,    // the whole reads back as another text, though no one character does
     };
-    Outcome outcome = Outcome::Stored;
+    Kind kind = Kind::Stored;
     QByteArray bytes;
     QString character;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "EightBitSystem.h"
+#include "EightBit_p.h"
 
 // Each byte is read as its Latin-1 character: every byte is one.
 namespace zorvix::eightbit {

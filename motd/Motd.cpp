@@ -26,7 +26,7 @@ MessageText motdMessageText(MotdMessage message)
 
 MessageText motdSaveFailureText(const MotdSave& save)
 {
-    QString reason = save.error.isEmpty() ? QStringLiteral("The reason is unknown") : save.error;
+    QString reason = save.reason.isEmpty() ? QStringLiteral("The reason is unknown") : save.reason;
     if (!reason.endsWith(u'.'))
         reason += u'.';
     // A save stops before it touches the old file wherever it can; the user

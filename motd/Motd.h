@@ -53,7 +53,7 @@ MotdLoad readMotd(QIODevice& file, qint64 sizeLimit = motdFileLimit);
 
 struct MotdSave {
     bool saved = false;
-    QString error;             // why not, for the user
+    QString reason;             // why not, for the user
     bool partlyWritten = false; // the failure came with the file partly rewritten
     // What the failure left on the disk in place of the old file, for the
     // user, where it is not as it was; empty where it is.
@@ -76,7 +76,6 @@ struct MotdSave {
 // motd.txt if it is missing.
 MotdSave saveMotd(const QString& applicationFolder, const QString& text);
 
-// The message box for a failed save.
 MessageText motdSaveFailureText(const MotdSave& save);
 
 } // namespace zorvix

@@ -18,7 +18,7 @@ namespace zorvix::motdfs {
 // How a step of a save ended. NotHere: a new file could not keep what the
 // old one has (its owner, its folder takes no new file), so the save must go
 // another way; the old file is as it was.
-struct Outcome {
+struct SaveStep {
     enum class Kind { Done, Failed, NotHere };
     Kind kind = Kind::Done;
     QString reason; // Failed: why, for the user
@@ -27,13 +27,13 @@ struct Outcome {
     QString left;
     bool done() const { return kind == Kind::Done; }
 };
-inline Outcome done() { return {}; }
-inline Outcome failed(const QString& reason) { return {Outcome::Kind::Failed, reason, {}}; }
-inline Outcome failedLeaving(const QString& reason, const QString& left)
+inline SaveStep done() { return {}; }
+inline SaveStep failed(const QString& reason) { return {SaveStep::Kind::Failed, reason, {}}; }
+inline SaveStep failedLeaving(const QString& reason, const QString& left)
 {
-    return {Outcome::Kind::Failed, reason, left};
+    return {SaveStep::Kind::Failed, reason, left};
 }
-inline Outcome notHere() { return {Outcome::Kind::NotHere, {}, {}}; }
+inline SaveStep notHere() { return {SaveStep::Kind::NotHere, {}, {}}; }
 
 // Opens the file for reading if it is a regular file, or a link to one.
 // Anything else (missing, a folder, a FIFO, a device, a socket) gives
@@ -80,13 +80,13 @@ public:
 
     // Opens it, unbuffered, to be written. With `kept`, the file it is to
     // replace, it must keep what that has, or the open gives NotHere.
-    Outcome open(const SaveTarget* kept);
+    SaveStep open(const SaveTarget* kept);
     QFileDevice& device();
     // Puts what was written on the disk, then the file in the old one's
     // place. Should either fail, the old file stays as it was, or, where the
     // system took it from its place and could not put the new one there,
-    // neither text is lost and the outcome's `left` says where each is.
-    Outcome commit();
+    // neither text is lost and the step's `left` says where each is.
+    SaveStep commit();
 
 private:
     struct Private;
@@ -95,9 +95,8 @@ private:
 
 // Opens the target to be written over in place, without truncating it, and
 // only if it is still the file the target names.
-Outcome openInPlace(const SaveTarget& target, QFile& file);
+SaveStep openInPlace(const SaveTarget& target, QFile& file);
 
-// Puts what was written to the file on the disk.
-Outcome syncToDisk(QFileDevice& file);
+SaveStep syncToDisk(QFileDevice& file);
 
 } // namespace zorvix::motdfs

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "MotdFileSystem.h"
-#include "MotdFileCalls_unix.h"
+#include "MotdFileSystem_unix.h"
 #include "SystemError.h"
 
 #include <QDir>
@@ -137,7 +137,7 @@ NewFile::NewFile(const QString& path) : d(std::make_unique<Private>())
 
 NewFile::~NewFile() = default; // an uncommitted QSaveFile removes its file
 
-Outcome NewFile::open(const SaveTarget* kept)
+SaveStep NewFile::open(const SaveTarget* kept)
 {
     // Unbuffered, so that every failure of a write shows where it happens: a
     // buffer flushed inside commit() could fail there and the short file
@@ -153,18 +153,18 @@ Outcome NewFile::open(const SaveTarget* kept)
 
 QFileDevice& NewFile::device() { return d->file; }
 
-Outcome NewFile::commit()
+SaveStep NewFile::commit()
 {
     // QSaveFile's own flush ignores its result; a new file it fails on must
     // not take the old one's place.
-    if (const Outcome synced = syncToDisk(d->file); !synced.done())
+    if (const SaveStep synced = syncToDisk(d->file); !synced.done())
         return synced;
     if (!d->file.commit())
         return failed(d->file.errorString());
     return done();
 }
 
-Outcome openInPlace(const SaveTarget& target, QFile& file)
+SaveStep openInPlace(const SaveTarget& target, QFile& file)
 {
     const int fd = ::open(QFile::encodeName(target.path).constData(),
                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -183,7 +183,7 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     return done();
 }
 
-Outcome syncToDisk(QFileDevice& file)
+SaveStep syncToDisk(QFileDevice& file)
 {
     // Some failures of a write, on network disks for one, show only here.
     if (fileCalls().sync(file.handle()) == 0)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "MotdFileCalls_win.h"
+#include "MotdFileSystem_win.h"
 #include "MotdFileSystem.h"
 #include "SystemError.h"
 
@@ -32,9 +32,6 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 const wchar_t* wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
 
-// The system's own words for the error of the call that has just failed.
-QString lastError() { return SystemError::last().text(); }
-
 // What _get_osfhandle's failure means, which sets no Windows error: the file
 // has no handle Windows knows.
 QString noHandle() { return SystemError(ERROR_INVALID_HANDLE).text(); }
@@ -42,20 +39,20 @@ QString noHandle() { return SystemError(ERROR_INVALID_HANDLE).text(); }
 // What Windows tells of the file a path leads to, or, where it cannot tell,
 // why not. Only its attributes are asked for, which another program holding
 // the file open does not refuse.
-bool describe(const QString& path, BY_HANDLE_FILE_INFORMATION& info, SystemError* why = nullptr)
+bool describe(const QString& path, BY_HANDLE_FILE_INFORMATION& info, SystemError* error = nullptr)
 {
     const HANDLE file = CreateFileW(wide(shown(path)), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        if (why)
-            *why = SystemError::last();
+        if (error)
+            *error = SystemError::last();
         return false;
     }
     const bool known = fileCalls().information(file, &info);
     // Before the handle is closed, which may set an error code of its own.
-    if (!known && why)
-        *why = SystemError::last();
+    if (!known && error)
+        *error = SystemError::last();
     fileCalls().close(file);
     return known;
 }
@@ -181,7 +178,7 @@ NewFile::NewFile(const QString& path) : d(std::make_unique<Private>())
 
 NewFile::~NewFile() = default;
 
-Outcome NewFile::open(const SaveTarget* kept)
+SaveStep NewFile::open(const SaveTarget* kept)
 {
     // Unbuffered, so that every failure of a write shows where it happens.
     if (!d->file->open())
@@ -218,10 +215,10 @@ bool isFile(const QString& path, const FileIdentity& identity)
 
 } // namespace
 
-Outcome NewFile::commit()
+SaveStep NewFile::commit()
 {
     // A new file the flush fails on must not take the old one's place.
-    if (const Outcome synced = syncToDisk(*d->file); !synced.done())
+    if (const SaveStep synced = syncToDisk(*d->file); !synced.done())
         return synced;
     // Closed for good: QTemporaryFile keeps its file open past close().
     d->closed = shown(d->file->fileName());
@@ -231,7 +228,7 @@ Outcome NewFile::commit()
     const QString target = shown(d->path);
     if (!d->replaced) {
         if (!moveInto(fresh, target))
-            return failed(lastError());
+            return failed(SystemError::last().text());
         d->closed.clear();
         return done();
     }
@@ -249,7 +246,7 @@ Outcome NewFile::commit()
         DeleteFileW(wide(backup));
         return done();
     }
-    SystemError why = SystemError::last();
+    SystemError error = SystemError::last();
     const QString old = isFile(backup, *d->replaced->identity) ? backup : QString();
     const auto inPlace = [&] {
         d->closed.clear();
@@ -263,7 +260,7 @@ Outcome NewFile::commit()
         return notHere();
     // Still in place, though held open now in a way that stops a rewrite.
     if (isFile(target, *d->replaced->identity))
-        return failed(why.text());
+        return failed(error.text());
     // Failed, and yet the new file is where it was to go.
     if (freshKnown && isFile(target, identityOf(freshInfo)))
         return inPlace();
@@ -273,7 +270,7 @@ Outcome NewFile::commit()
     for (int tried = 0; !QFileInfo::exists(target) && QFileInfo::exists(fresh);) {
         if (moveInto(fresh, target))
             return inPlace();
-        why = SystemError::last();
+        error = SystemError::last();
         if (++tried == moveTries)
             break;
         fileCalls().wait(moveWait);
@@ -287,10 +284,10 @@ Outcome NewFile::commit()
                                           : QStringLiteral("The old text is in %1.").arg(old);
     const QString newText = QFileInfo::exists(fresh) ? QStringLiteral("The new text is in %1.").arg(fresh)
                                                      : QStringLiteral("The new text is gone.");
-    return failedLeaving(why.text(), place + u' ' + oldText + u' ' + newText);
+    return failedLeaving(error.text(), place + u' ' + oldText + u' ' + newText);
 }
 
-Outcome openInPlace(const SaveTarget& target, QFile& file)
+SaveStep openInPlace(const SaveTarget& target, QFile& file)
 {
     file.setFileName(target.path);
     // Read and write: write alone would truncate it.
@@ -303,7 +300,7 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     }
     BY_HANDLE_FILE_INFORMATION opened;
     if (!fileCalls().information(handle, &opened)) {
-        const QString reason = lastError();
+        const QString reason = SystemError::last().text();
         file.close();
         return failed(reason);
     }
@@ -314,14 +311,14 @@ Outcome openInPlace(const SaveTarget& target, QFile& file)
     return done();
 }
 
-Outcome syncToDisk(QFileDevice& file)
+SaveStep syncToDisk(QFileDevice& file)
 {
     // Some failures of a write, on network disks for one, show only here.
     const HANDLE handle = handleOf(file);
     if (handle == INVALID_HANDLE_VALUE)
         return failed(noHandle());
     if (!fileCalls().flush(handle))
-        return failed(lastError());
+        return failed(SystemError::last().text());
     return done();
 }
 

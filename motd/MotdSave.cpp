@@ -13,7 +13,7 @@ namespace {
 
 using motdfs::done;
 using motdfs::failed;
-using motdfs::Outcome;
+using motdfs::SaveStep;
 using motdfs::SaveTarget;
 
 // The box's lines as the file has them: CR LF between, and one at the end.
@@ -25,11 +25,11 @@ QString fileLines(const QString& text)
     return lines + QStringLiteral("\r\n");
 }
 
-MotdSave saved(const Outcome& outcome) { return {outcome.done(), outcome.reason, false, outcome.left}; }
+MotdSave saved(const SaveStep& step) { return {step.done(), step.reason, false, step.left}; }
 MotdSave failedPartway(const QString& reason) { return {false, reason, true}; }
 
 // Writes all of the bytes to an unbuffered file.
-Outcome writeAll(QFileDevice& file, QByteArrayView bytes)
+SaveStep writeAll(QFileDevice& file, QByteArrayView bytes)
 {
     // A short write leaves Qt without the system's reason; the write of the
     // rest that follows fails with it (a full disk, a size limit).
@@ -49,12 +49,12 @@ Outcome writeAll(QFileDevice& file, QByteArrayView bytes)
 // A new file put in place of the old once complete: a full disk or a size
 // limit never leaves half a message behind. NotHere when the new file
 // cannot keep what the old one has, so the save must go another way.
-Outcome replace(const QString& path, const SaveTarget* kept, const QByteArray& bytes)
+SaveStep replace(const QString& path, const SaveTarget* kept, const QByteArray& bytes)
 {
     motdfs::NewFile file(path);
-    if (const Outcome opened = file.open(kept); !opened.done())
+    if (const SaveStep opened = file.open(kept); !opened.done())
         return opened;
-    if (const Outcome written = writeAll(file.device(), bytes); !written.done())
+    if (const SaveStep written = writeAll(file.device(), bytes); !written.done())
         return written;
     // The last look before it takes the old one's place: what was checked
     // must still be there.
@@ -70,24 +70,24 @@ Outcome replace(const QString& path, const SaveTarget* kept, const QByteArray& b
 MotdSave rewriteInPlace(const SaveTarget& target, const QByteArray& bytes)
 {
     QFile file;
-    if (const Outcome opened = motdfs::openInPlace(target, file); !opened.done())
+    if (const SaveStep opened = motdfs::openInPlace(target, file); !opened.done())
         return saved(opened);
     const qint64 oldSize = file.size();
     const qint64 newSize = bytes.size();
     if (newSize > oldSize) {
-        const Outcome end = file.seek(oldSize) ? writeAll(file, QByteArrayView(bytes).sliced(oldSize))
+        const SaveStep end = file.seek(oldSize) ? writeAll(file, QByteArrayView(bytes).sliced(oldSize))
                                                : failed(file.errorString());
         if (!end.done())
             return file.resize(oldSize) ? saved(end) : failedPartway(end.reason);
     }
     if (!file.seek(0))
         return failedPartway(file.errorString());
-    if (const Outcome start = writeAll(file, QByteArrayView(bytes).first(std::min(oldSize, newSize)));
+    if (const SaveStep start = writeAll(file, QByteArrayView(bytes).first(std::min(oldSize, newSize)));
         !start.done())
         return failedPartway(start.reason);
     if (newSize < oldSize && !file.resize(newSize))
         return failedPartway(file.errorString());
-    if (const Outcome synced = motdfs::syncToDisk(file); !synced.done())
+    if (const SaveStep synced = motdfs::syncToDisk(file); !synced.done())
         return failedPartway(synced.reason);
     return {true, {}};
 }
@@ -95,16 +95,16 @@ MotdSave rewriteInPlace(const SaveTarget& target, const QByteArray& bytes)
 // Why the text cannot become the file's bytes, for the user.
 QString unstorable(const EightBit& bytes)
 {
-    switch (bytes.outcome) {
-    case EightBit::Outcome::Stored:
+    switch (bytes.kind) {
+    case EightBit::Kind::Stored:
         break;
-    case EightBit::Outcome::Unstorable:
+    case EightBit::Kind::Unstorable:
         return QStringLiteral("The file cannot store the character \u201C%1\u201D").arg(bytes.character);
-    case EightBit::Outcome::Unreadable:
+    case EightBit::Kind::Unreadable:
         return QStringLiteral("The text holds \u201C%1\u201D, which stands for bytes of the file that the "
                               "system's code page has no character for; saved, they would be lost")
             .arg(bytes.character);
-    case EightBit::Outcome::Altered:
+    case EightBit::Kind::Altered:
         return QStringLiteral("The text holds characters the file cannot store");
     }
     return {};
@@ -123,7 +123,7 @@ MotdSave saveMotd(const QString& applicationFolder, const QString& text)
         return saved(failed(QStringLiteral("%1 is not a folder").arg(folderName)));
 
     const EightBit bytes = toEightBit(fileLines(text));
-    if (bytes.outcome != EightBit::Outcome::Stored)
+    if (bytes.kind != EightBit::Kind::Stored)
         return saved(failed(unstorable(bytes)));
 
     const SaveTarget target = motdfs::saveTarget(path);
@@ -136,8 +136,8 @@ MotdSave saveMotd(const QString& applicationFolder, const QString& text)
     case SaveTarget::Kind::Regular:
         // A new file cannot share the old one's other names.
         if (!target.shared) {
-            const Outcome replaced = replace(target.path, &target, bytes.bytes);
-            if (replaced.kind != Outcome::Kind::NotHere)
+            const SaveStep replaced = replace(target.path, &target, bytes.bytes);
+            if (replaced.kind != SaveStep::Kind::NotHere)
                 return saved(replaced);
         }
         return rewriteInPlace(target, bytes.bytes);

@@ -20,9 +20,9 @@ public:
 
     quint32 code() const { return code_; }
 
-    // The system's own words for it. Where Windows' words have inserts, they
-    // are filled in order (%1 from the first, and so on); one not given
-    // stays empty rather than showing its placeholder.
+    // Where Windows' words have inserts, they are filled in order (%1 from
+    // the first, and so on); one not given stays empty rather than showing
+    // its placeholder.
     QString text(const QStringList& inserts = {}) const;
 
 private:

@@ -31,7 +31,6 @@ void watchKeyRepeats(QGuiApplication& app); // as its platform plugin reports th
 // controls gets a repeat.
 void dropKeyRepeats(QWidget& window);
 
-// Whether a key press is a held key repeating.
 bool isRepeat(const QKeyEvent& press);
 
 } // namespace zorvix

@@ -83,7 +83,7 @@ TEST(ProgramIcon, QtShowsItAsARoundBadgeOnATransparentGround)
 
 TEST(VersionResource, CarriesTheProjectVersionAndTheIcon)
 {
-    const QString rc = QString::fromUtf8(contentsOf(BINARY_DIR "/generated/zorvix-launch.rc"));
+    const QString rc = QString::fromUtf8(contentsOf(BINARY_DIR "/generated/zorvix-launch_win.rc"));
     ASSERT_FALSE(rc.isEmpty());
     using namespace zorvix::version;
     const QString numbers = QStringLiteral("%1,%2,%3,%4").arg(major).arg(minor).arg(patch).arg(build);

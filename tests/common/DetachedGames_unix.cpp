@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,8 +36,14 @@ std::vector<pid_t> detachedChildren()
             continue;
         // "pid (name) state ppid pgrp session ...", where the name may hold
         // blanks and parentheses of its own.
-        std::ifstream stat(entry.path() / "stat");
-        const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // Read with stdio: a process that ends meanwhile fails the read
+        // (ESRCH), which a std::filebuf would throw out of the wait.
+        std::FILE* stat = std::fopen((entry.path() / "stat").c_str(), "r");
+        if (!stat)
+            continue;
+        std::string line(4096, '\0');
+        line.resize(std::fread(line.data(), 1, line.size(), stat));
+        std::fclose(stat);
         const std::size_t nameEnd = line.rfind(')');
         if (nameEnd == std::string::npos)
             continue; // ended while being read

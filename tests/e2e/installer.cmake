@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The installer's scenarios under Wine (installer.py): installers made from
-# the package's zip by packaging/make-installer, as scripts/windows-package
+# the package's zip by packaging/make-installer, as scripts/windows/package
 # makes them, installed, upgraded and removed in a Quake II folder of a
 # prefix of their own.
 # Reads the installer's message boxes, which are the system's own.
-add_executable(e2e_window_text window_text.cpp)
+add_executable(e2e_window_text window_text_win.cpp)
 set(installer_e2e ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/installer.py --work ${CMAKE_CURRENT_BINARY_DIR}/work
     --package zorvix-launch-${PROJECT_VERSION}-windows-x64.zip --version ${PROJECT_VERSION})
 add_test(NAME e2e.windows-installer-setup
   COMMAND ${installer_e2e} --setup
     --make-installer ${CMAKE_SOURCE_DIR}/packaging/make-installer
-    --reason $<TARGET_FILE:e2e_system_reason>
+    --system-errors $<TARGET_FILE:e2e_system_errors>
     --qt-bin $<TARGET_FILE_DIR:Qt6::Core>)
 set_tests_properties(e2e.windows-installer-setup PROPERTIES TIMEOUT 300 LABELS e2e
   FIXTURES_REQUIRED windows-package FIXTURES_SETUP windows-installer)

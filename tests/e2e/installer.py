@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 r"""End-to-end scenarios of the Windows installer under Wine. The installer is
 made from the zip that the package's scenarios test (wine.py), by the same
-packaging/make-installer that scripts/windows-package runs, and installed
+packaging/make-installer that scripts/windows/package runs, and installed
 into a Quake II folder of a Wine prefix of its own that already holds the
 stand-in game as quake2.exe, a zorvix\motd.txt and files of other programs,
 among them a plugins\ folder of another program's.
 
     installer.py --work DIR --setup --make-installer SCRIPT --package ZIP-NAME
-                 --version VERSION --reason EXE --qt-bin DIR
+                 --version VERSION --system-errors EXE --qt-bin DIR
     installer.py --work DIR --scenario NAME --package ZIP-NAME --version VERSION
                  --standin EXE --demo-motd FILE --master HOST --examples JSON
                  --window-text EXE
@@ -152,7 +152,7 @@ def setup(opts):
     env = dict(os.environ, **wine_env(prefix))
     env["WINEPATH"] = "Z:" + opts.qt_bin.replace("/", "\\")
     try:
-        reasons = run(["wine", opts.reason, *SYSTEM_ERRORS.values()], "the system's reason helper",
+        reasons = run(["wine", opts.system_errors, *SYSTEM_ERRORS.values()], "the system errors' helper",
                       env).decode("utf-8").split("\0")[:-1]
     finally:
         stop_wine(env)
@@ -369,7 +369,8 @@ class InstallerScenario(wine.WineScenario):
         stop_wine(dict(os.environ, **self.env))
         self.display.__exit__(None, None, None)
         self.display = None
-        # The stand-in's records are the game's, not the launcher's.
+        # The stand-in's records are the game's, not the launcher's: its start,
+        # its arguments and the 8-bit line it was handed.
         files = snapshot(self.quake)[0]
         self.theirs.update({p: files[p] for p in ("quake2-start.txt", "quake2-args.txt", "quake2-line-8bit.txt")})
 
@@ -542,11 +543,11 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--setup", action="store_true")
     parser.add_argument("--scenario", choices=sorted(SCENARIOS))
-    for name in ("make-installer", "package", "version", "reason", "qt-bin", "standin", "demo-motd", "master",
+    for name in ("make-installer", "package", "version", "system-errors", "qt-bin", "standin", "demo-motd", "master",
                  "examples", "window-text"):
         parser.add_argument("--" + name)
     opts = parser.parse_args()
-    for name in ("work", "make_installer", "reason", "qt_bin", "standin", "demo_motd", "examples", "window_text"):
+    for name in ("work", "make_installer", "system_errors", "qt_bin", "standin", "demo_motd", "examples", "window_text"):
         if getattr(opts, name):
             setattr(opts, name, os.path.abspath(getattr(opts, name)))
 

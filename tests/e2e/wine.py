@@ -9,12 +9,12 @@ key presses and clicks at the controls' places. What Windows handed the game
 is read from the stand-in's records.
 
     wine.py --work DIR --setup --build DIR --cpack CPACK --places EXE
-            --reason EXE --qt-bin DIR
+            --system-errors EXE --qt-bin DIR
     wine.py --work DIR --scenario NAME --package ZIP-NAME --standin EXE
             --demo-motd FILE --master HOST --objdump TOOL --examples JSON
 
 The setup makes, once, what the scenarios share: the zip, made by CPack from
-the build as scripts/windows-package makes it, a booted Wine prefix that each
+the build as scripts/windows/package makes it, a booted Wine prefix that each
 scenario copies, and what two Windows helpers print (the controls' places,
 and the system's words for a missing file).
 
@@ -124,7 +124,7 @@ def setup(opts):
             Places(places)  # fails here, not in every scenario, if it is not what they read
             with open(os.path.join(here, "places.json"), "w") as f:
                 f.write(places)
-            reasons = run(["wine", opts.reason, *SYSTEM_ERRORS.values()], "the system's reason helper",
+            reasons = run(["wine", opts.system_errors, *SYSTEM_ERRORS.values()], "the system errors' helper",
                           helpers).decode("utf-8").split("\0")[:-1]
             if len(reasons) != len(SYSTEM_ERRORS):
                 raise Failure(f"expected the system's words for {len(SYSTEM_ERRORS)} errors; got {reasons}")
@@ -592,11 +592,11 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--setup", action="store_true")
     parser.add_argument("--scenario", choices=sorted(SCENARIOS))
-    for name in ("build", "cpack", "places", "reason", "qt-bin", "package", "standin", "demo-motd", "master",
+    for name in ("build", "cpack", "places", "system-errors", "qt-bin", "package", "standin", "demo-motd", "master",
                  "objdump", "examples"):
         parser.add_argument("--" + name)
     opts = parser.parse_args()
-    for name in ("work", "build", "places", "reason", "qt_bin", "standin", "demo_motd", "examples"):
+    for name in ("work", "build", "places", "system_errors", "qt_bin", "standin", "demo_motd", "examples"):
         if getattr(opts, name):
             setattr(opts, name, os.path.abspath(getattr(opts, name)))
 

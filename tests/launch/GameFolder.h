@@ -72,7 +72,7 @@ protected:
         const CommandLineResult line = BuildCommandLine(o, gamePathIn(folder));
         EXPECT_TRUE(std::holds_alternative<QString>(line));
         const GameStart start = startGame(gamePathIn(folder), std::get<QString>(line));
-        EXPECT_TRUE(start.started) << start.error.toStdString();
+        EXPECT_TRUE(start.started) << start.reason.toStdString();
         return std::get<QString>(line);
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "AppFolder.h"
 
-#include "Platform.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

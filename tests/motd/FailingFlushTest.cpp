@@ -5,7 +5,7 @@
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
-#include "Platform.h"
+#include "TestFiles.h"
 #include "SaveFailure.h"
 
 #include "QtPrinters.h"
@@ -40,14 +40,14 @@ TEST_P(FailingFlush, IsReportedWithTheSystemsReason)
         save = saveMotd(app.path(), "Frag well\nNo camping");
     }
     EXPECT_FALSE(save.saved);
-    EXPECT_EQ(save.error, FailingFlushes::reason());
+    EXPECT_EQ(save.reason, FailingFlushes::reason());
     EXPECT_EQ(save.partlyWritten, GetParam().partlyWritten);
     const MessageText message = motdSaveFailureText(save);
     EXPECT_EQ(message.title, "MOTD Not Saved");
     EXPECT_TRUE(message.text.contains(FailingFlushes::reason())) << message.text.toStdString();
     if (!GetParam().partlyWritten) {
         EXPECT_TRUE(message.text.contains("The file was left as it was.")) << message.text.toStdString();
-        EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
+        EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.reason.toStdString();
     }
 }
 

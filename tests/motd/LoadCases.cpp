@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "LoadCases.h"
 
-#include "Platform.h"
+#include "TestFiles.h"
 #include "QtPrinters.h"
 
 #include <QStringList>

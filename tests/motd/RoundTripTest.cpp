@@ -2,7 +2,7 @@
 #include "AppFolder.h"
 #include "LoadCases.h"
 #include "Motd.h"
-#include "Platform.h"
+#include "TestFiles.h"
 
 #include "QtPrinters.h"
 
@@ -49,7 +49,7 @@ TEST_P(TextRoundTrip, SaveThenLoadGivesItBack)
     AppFolder app;
     ASSERT_TRUE(app.valid());
     const MotdSave save = saveMotd(app.path(), GetParam().text);
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    ASSERT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(loadMotd(app.path()), (MotdLoad{GetParam().text, true, MotdMessage::None}));
 }
 
@@ -85,7 +85,7 @@ TEST_P(FileRoundTrip, LoadThenSaveKeepsEveryByte)
     const MotdLoad load = loadMotd(app.path());
     ASSERT_TRUE(load.saveEnabled);
     const MotdSave save = saveMotd(app.path(), load.text);
-    ASSERT_TRUE(save.saved) << save.error.toStdString();
+    ASSERT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), bytes);
 }
 

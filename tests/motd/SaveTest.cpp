@@ -33,7 +33,7 @@ TEST_P(SavedFile, HoldsTheTextAndOneCrLf)
     ASSERT_TRUE(app.valid());
     ASSERT_TRUE(app.write(QByteArray(4096, '#') + "\r\n"));
     const MotdSave save = saveMotd(app.path(), GetParam().text);
-    EXPECT_TRUE(save.saved) << save.error.toStdString();
+    EXPECT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), GetParam().file);
     EXPECT_EQ(app.snapshot().keys(), QStringList({"zorvix", AppFolder::motd})) << "something left beside the file";
 }
@@ -59,7 +59,7 @@ TEST(Saving, DeletedFileIsCreatedAnew)
     ASSERT_TRUE(loadMotd(app.path()).saveEnabled);
     ASSERT_TRUE(QFile::remove(app.file(AppFolder::motd)));
     const MotdSave save = saveMotd(app.path(), "Back again");
-    EXPECT_TRUE(save.saved) << save.error.toStdString();
+    EXPECT_TRUE(save.saved) << save.reason.toStdString();
     EXPECT_EQ(app.read(), "Back again\r\n");
 }
 
@@ -77,11 +77,11 @@ TEST_P(FailedSave, ReportsItAndChangesNothing)
         GTEST_SKIP() << "the child could not take on its restrictions";
     const MotdSave& save = *saved;
     EXPECT_FALSE(save.saved);
-    EXPECT_FALSE(save.error.isEmpty());
+    EXPECT_FALSE(save.reason.isEmpty());
     if (!c.named.isEmpty()) {
-        EXPECT_TRUE(save.error.contains(c.named)) << save.error.toStdString();
+        EXPECT_TRUE(save.reason.contains(c.named)) << save.reason.toStdString();
     }
-    EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.error.toStdString();
+    EXPECT_EQ(app.snapshot(), before) << "the reason given: " << save.reason.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
     release_test.py SOURCE_DIR
 
 The notes: a table of changelogs and the entry each gives for a version, or
-none. The release: run on a copy of the scripts with a scripts/windows-package
+none. The release: run on a copy of the scripts with a scripts/windows/package
 that stands in for the build and makes two small files. A version the
 changelog has no entry for is refused with a message that names it, before
 anything is built; the project's own version makes dist/ with both files,
@@ -39,7 +39,7 @@ def release_notes(changelog, version):
         path = os.path.join(work, "CHANGELOG.md")
         with open(path, "w", encoding="utf-8") as f:
             f.write(changelog)
-        return subprocess.run([os.path.join(SOURCE, "scripts", "release-notes"), path, version],
+        return subprocess.run([os.path.join(SOURCE, "scripts", "lib", "release-notes"), path, version],
                               capture_output=True, text=True)
 
 
@@ -61,8 +61,8 @@ version = cmake.split("project(ZorvixLaunch VERSION ", 1)[1].split()[0]
 STAND_IN = """#!/bin/sh
 # Stands in for the build: two small files where the build would put them.
 set -e
-echo called >> "$(dirname "$0")/../package-calls"
-out=$(dirname "$0")/../build-windows
+echo called >> "$(dirname "$0")/../../package-calls"
+out=$(dirname "$0")/../../build-windows
 mkdir -p "$out"
 printf 'zip of %s' "$1" > "$out/zorvix-launch-VERSION-windows-x64.zip"
 printf 'installer' > "$out/zorvix-launch-VERSION-windows-x64-setup.exe"
@@ -76,13 +76,14 @@ def release(project_version):
     to the version and the project's CHANGELOG.md; returns the result, the
     copy's folder and how often the package was made."""
     work = tempfile.mkdtemp()
-    os.makedirs(os.path.join(work, "scripts"))
-    for name in ("release", "release-notes"):
+    for name in ("release", "lib/release-notes"):
+        os.makedirs(os.path.join(work, "scripts", os.path.dirname(name)), exist_ok=True)
         shutil.copy2(os.path.join(SOURCE, "scripts", name), os.path.join(work, "scripts", name))
+    os.makedirs(os.path.join(work, "scripts", "windows"))
     shutil.copy2(os.path.join(SOURCE, "CHANGELOG.md"), work)
     with open(os.path.join(work, "CMakeLists.txt"), "w", encoding="utf-8") as f:
         f.write(cmake.replace(f"VERSION {version} ", f"VERSION {project_version} ", 1))
-    package = os.path.join(work, "scripts", "windows-package")
+    package = os.path.join(work, "scripts", "windows", "package")
     with open(package, "w") as f:
         f.write(STAND_IN.replace("VERSION", project_version))
     os.chmod(package, 0o755)
@@ -124,7 +125,8 @@ else:
     with open(os.path.join(dist, f"{name}-release-notes.md"), encoding="utf-8") as f:
         notes = f.read()
     with open(os.path.join(SOURCE, "CHANGELOG.md"), encoding="utf-8") as f:
-        entry = f.read().split(f"## [{version}]", 1)[1].split("\n## [", 1)[0].strip("\n")
+        # The entry begins below its heading, which a date may follow.
+        entry = f.read().split(f"## [{version}]", 1)[1].split("\n", 1)[1].split("\n## [", 1)[0].strip("\n")
     if not entry.strip() or notes != f"# Zorvix Launch {version}\n\n{entry}\n":
         failures.append(f"expected the release notes to be the changelog's entry for {version}:\n{entry}\n"
                         f"they are:\n{notes}")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""What scripts/windows-qt does before it builds: the deb-src entries it
+"""What scripts/windows/qt does before it builds: the deb-src entries it
 makes from a machine's APT sources, the cache key of its Qt, and the lock
 that keeps two builds on one machine from sharing a work folder.
 
@@ -37,7 +37,7 @@ def deb_src_entries(files, codename="bookworm"):
         for name, text in files.items():
             write(os.path.join(etc, name), text)
         out = os.path.join(etc, "out")
-        subprocess.run([os.path.join(SOURCE, "scripts", "deb-src-entries"), etc, codename, out], check=True)
+        subprocess.run([os.path.join(SOURCE, "scripts", "windows", "deb-src-entries"), etc, codename, out], check=True)
         with open(out + ".list") as lst, open(out + ".sources") as src:
             return lst.read(), src.read()
 
@@ -117,7 +117,7 @@ check("deb-src entries from another release's entries only", deb_src_entries(one
 
 def tree(where):
     """The scripts and the toolchain, as windows-qt finds them."""
-    for path in ("scripts/windows-qt", "scripts/install-deps", "scripts/deb-src-entries",
+    for path in ("scripts/windows/qt", "scripts/lib/install-deps", "scripts/windows/deb-src-entries",
                  "cmake/mingw-w64-x86_64.cmake"):
         os.makedirs(os.path.join(where, os.path.dirname(path)), exist_ok=True)
         shutil.copy2(os.path.join(SOURCE, path), os.path.join(where, path))
@@ -128,7 +128,7 @@ def qt_prefix(where, cache, path=None):
     env = dict(os.environ, ZORVIX_CACHE=cache)
     if path:
         env["PATH"] = path + os.pathsep + env["PATH"]
-    result = subprocess.run([os.path.join(where, "scripts", "windows-qt"), "--prefix"], env=env,
+    result = subprocess.run([os.path.join(where, "scripts", "windows", "qt"), "--prefix"], env=env,
                             capture_output=True, text=True, check=True)
     return result.stdout.splitlines()[-1]
 
@@ -160,8 +160,8 @@ with tempfile.TemporaryDirectory() as work:
 
     # The licences gathered are steps of the script, not options.
     changed("a change to the licences gathered",
-            edit_file("scripts/windows-qt", "-iname 'COPYING*'", "-iname 'COPYING*' -o -iname 'NOTICE*'"))
-    changed("a change to the options", edit_file("scripts/windows-qt", "-no-feature-sql ", "-no-feature-sql -no-gif "))
+            edit_file("scripts/windows/qt", "-iname 'COPYING*'", "-iname 'COPYING*' -o -iname 'NOTICE*'"))
+    changed("a change to the options", edit_file("scripts/windows/qt", "-no-feature-sql ", "-no-feature-sql -no-gif "))
     changed("a change to the toolchain", edit_file("cmake/mingw-w64-x86_64.cmake", "-static", "-static -s"))
     # Another mingw-w64, as dpkg would report it.
     shim = os.path.join(work, "shim")
@@ -187,7 +187,7 @@ with tempfile.TemporaryDirectory() as work:
         exit 1
         """)
     os.chmod(os.path.join(no_source, "apt-get"), 0o755)
-    second = subprocess.Popen([os.path.join(base, "scripts", "windows-qt")],
+    second = subprocess.Popen([os.path.join(base, "scripts", "windows", "qt")],
                               env=dict(os.environ, ZORVIX_CACHE=cache, PATH=no_source + os.pathsep + os.environ["PATH"]),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ApplicationFolder_p.h"
+
+namespace zorvix {
+
+QByteArray executableFolderName() { return {}; }
+
+} // namespace zorvix
