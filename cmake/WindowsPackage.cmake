@@ -34,7 +34,7 @@ install(CODE "
 # -- licences ------------------------------------------------------------------
 
 # Qt's own licence texts and those of the libraries built into its DLLs,
-# kept beside the Qt build by scripts/windows-qt.
+# kept beside the Qt build by scripts/windows/qt.
 find_path(ZORVIX_QT_LICENSES LGPL-3.0-only.txt PATHS ${QT6_INSTALL_PREFIX}/licenses
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 # Every file's copyright and licence in the sources of Qt and of the runtime
