@@ -82,8 +82,8 @@ QString pick(IFileOpenDialog* dialog, QWidget* parent, const QString& title, con
                        FOS_NOCHANGEDIR);
     dialog->SetTitle(title.toStdWString().c_str());
     const FileType type = fileType(filter);
-    const COMDLG_FILTERSPEC spec{type.shown.c_str(), type.patterns.c_str()};
-    dialog->SetFileTypes(1, &spec);
+    const COMDLG_FILTERSPEC fileTypes{type.shown.c_str(), type.patterns.c_str()};
+    dialog->SetFileTypes(1, &fileTypes);
     startIn(dialog, selected);
 
     // Modal to the main window, which Windows disables while it is up.
