@@ -41,6 +41,16 @@ protected:
 
     QString shownLine(const QStringList& arguments) const { return zorvix::gamePathIn(folder) + " " + arguments.join(' '); }
 
+    // Launch ZVX, the question answered with `answer`: it is asked once and
+    // gives `count`.
+    void launchAnswering(QMessageBox::StandardButton answer, int count)
+    {
+        dialogs.answers = {answer};
+        click("cmdLaunch");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        expectTheQuestion(dialogs.messages[0], count);
+    }
+
     void expectTheQuestion(const AskedMessage& m, int count)
     {
         EXPECT_EQ(m.title, "Too Many Arguments");

@@ -15,10 +15,7 @@ TEST_F(ArgumentLimit, FiftyAskFirstAndNoStartsNothing)
 {
     const QStringList arguments = serverNamed(30);
     ASSERT_EQ(arguments.size(), 50);
-    dialogs.answers = {QMessageBox::No};
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    expectTheQuestion(dialogs.messages[0], 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
     EXPECT_EQ(window->tabStrip()->currentIndex(), 3);
     EXPECT_EQ(lblThing(), shownLine(arguments));
     EXPECT_TRUE(gameArguments(1500).isEmpty());
@@ -27,10 +24,7 @@ TEST_F(ArgumentLimit, FiftyAskFirstAndNoStartsNothing)
 TEST_F(ArgumentLimit, YesStartsTheWholeLine)
 {
     const QStringList arguments = serverNamed(30);
-    dialogs.answers = {QMessageBox::Yes};
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    expectTheQuestion(dialogs.messages[0], 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::Yes, 50));
     EXPECT_EQ(lblThing(), shownLine(arguments));
     EXPECT_EQ(gameArguments(), arguments);
 }
@@ -57,10 +51,7 @@ TEST_P(ControlCharacter, InAValueCountsAsABlank)
     name << "a" + QString(QChar(GetParam())) + "b";
     const QStringList arguments = serverNamedByPaste(name);
     ASSERT_EQ(arguments.size(), 49);
-    dialogs.answers = {QMessageBox::Yes};
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    expectTheQuestion(dialogs.messages[0], 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::Yes, 50));
     EXPECT_EQ(lblThing(), shownLine(arguments));
     EXPECT_EQ(gameArguments(), arguments);
 }

@@ -28,10 +28,7 @@ TEST_F(ArgumentLimit, AnAccentInAValueIsABreakToIdsEngineAndAsksAt48)
 {
     const QStringList arguments = serverNamedByPaste(accentedName());
     ASSERT_EQ(arguments.size(), 48);
-    dialogs.answers = {QMessageBox::No};
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    expectTheQuestion(dialogs.messages[0], 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
     EXPECT_EQ(lblThing(), shownLine(arguments));
     EXPECT_TRUE(gameArguments(1500).isEmpty());
 }
@@ -41,10 +38,7 @@ TEST_F(ArgumentLimit, AnAccentInAValueIsABreakToIdsEngineAndAsksAt48)
 TEST_F(ArgumentLimit, YesStartsTheAccentedLineAsTheEnginesWouldCountIt)
 {
     const QStringList arguments = serverNamedByPaste(accentedName());
-    dialogs.answers = {QMessageBox::Yes};
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    expectTheQuestion(dialogs.messages[0], 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::Yes, 50));
     EXPECT_EQ(gameArguments(), arguments);
     QFile eightBit(folder + "/quake2-line-8bit.txt");
     ASSERT_TRUE(eightBit.open(QIODevice::ReadOnly));
@@ -60,8 +54,5 @@ TEST_F(ArgumentLimit, TheQuestionGivesTheLargerOfTheTwoCounts)
 {
     const QStringList arguments = serverNamedByPaste(QStringList(30, QString::fromUtf16(u"\u00e9\u00e8")));
     ASSERT_EQ(arguments.size(), 50);
-    dialogs.answers = {QMessageBox::No};
-    click("cmdLaunch");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    expectTheQuestion(dialogs.messages[0], 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
 }

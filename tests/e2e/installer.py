@@ -22,12 +22,10 @@ features entry's UninstallString. An NSIS uninstaller runs a copy of itself
 from the temporary folder and returns at once, so each step waits for every
 program of the prefix to end."""
 
-import argparse
 import json
 import os
 import re
 import shutil
-import signal
 import stat
 import subprocess
 import sys
@@ -37,10 +35,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine  # noqa: E402
 from wine import GAME_PATH, LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
-from xdriver import Display, Failure, Program, report_failure, wait_until  # noqa: E402
+from xdriver import Display, Failure, Program, wait_until  # noqa: E402
 
 SETUP = "installer-setup"   # the setup's folder under --work
-SCENARIO_LIMIT = 240        # seconds; the test's own timeout is longer
 UNINSTALLER = "zorvix-launch-uninstall.exe"
 LIST = "zorvix-launch-files.txt"
 ENTRY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
@@ -539,47 +536,11 @@ SCENARIOS = {
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--setup", action="store_true")
-    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
-    for name in ("make-installer", "package", "version", "system-errors", "qt-bin", "standin", "demo-motd", "master",
-                 "examples", "window-text"):
-        parser.add_argument("--" + name)
-    opts = parser.parse_args()
-    for name in ("work", "make_installer", "system_errors", "qt_bin", "standin", "demo_motd", "examples", "window_text"):
-        if getattr(opts, name):
-            setattr(opts, name, os.path.abspath(getattr(opts, name)))
-
-    def overrun(signum, frame):
-        raise Failure(f"did not finish within {SCENARIO_LIMIT} s" if signum == signal.SIGALRM else "stopped")
-    signal.signal(signal.SIGALRM, overrun)
-    signal.signal(signal.SIGTERM, overrun)
-    signal.alarm(SCENARIO_LIMIT)
-
-    if opts.setup:
-        try:
-            setup(opts)
-        except (Failure, subprocess.TimeoutExpired) as failure:
-            print(f"FAILED {SETUP}: {failure}")
-            return 1
-        finally:
-            signal.alarm(0)
-        return 0
-
-    s = None
-    try:
-        s = InstallerScenario(opts.scenario, opts)
-        SCENARIOS[opts.scenario](s)
-    except Exception as failure:
-        report_failure(opts.scenario, failure, s)
-        return 1
-    finally:
-        signal.alarm(0)
-        if s:
-            s.finish()
-    print(f"passed {opts.scenario}")
-    return 0
+    return wine.run_scenarios(SCENARIOS, InstallerScenario, setup, SETUP,
+                              options=("make-installer", "package", "version", "system-errors", "qt-bin", "standin",
+                                       "demo-motd", "master", "examples", "window-text"),
+                              paths=("make-installer", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
+                                     "window-text"))
 
 
 if __name__ == "__main__":

@@ -587,16 +587,20 @@ SCENARIOS = {
 }
 
 
-def main():
+def run_scenarios(scenarios, make_scenario, setup, setup_name, options, paths):
+    """The command line of the Windows scenarios' scripts: --setup runs
+    setup(opts), --scenario NAME runs that scenario on make_scenario(NAME,
+    opts); each --option of `options` takes a value, and those of `paths`
+    are made absolute. Returns the exit status."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--work", required=True)
     parser.add_argument("--setup", action="store_true")
-    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
-    for name in ("build", "cpack", "places", "system-errors", "qt-bin", "package", "standin", "demo-motd", "master",
-                 "objdump", "examples"):
+    parser.add_argument("--scenario", choices=sorted(scenarios))
+    for name in options:
         parser.add_argument("--" + name)
     opts = parser.parse_args()
-    for name in ("work", "build", "places", "system_errors", "qt_bin", "standin", "demo_motd", "examples"):
+    for name in ("work", *paths):
+        name = name.replace("-", "_")
         if getattr(opts, name):
             setattr(opts, name, os.path.abspath(getattr(opts, name)))
 
@@ -610,7 +614,7 @@ def main():
         try:
             setup(opts)
         except (Failure, subprocess.TimeoutExpired) as failure:
-            print(f"FAILED {SETUP}: {failure}")
+            print(f"FAILED {setup_name}: {failure}")
             return 1
         finally:
             signal.alarm(0)
@@ -618,8 +622,8 @@ def main():
 
     s = None
     try:
-        s = WineScenario(opts.scenario, opts)
-        SCENARIOS[opts.scenario](s)
+        s = make_scenario(opts.scenario, opts)
+        scenarios[opts.scenario](s)
     except Exception as failure:
         report_failure(opts.scenario, failure, s)
         return 1
@@ -629,6 +633,13 @@ def main():
             s.finish()
     print(f"passed {opts.scenario}")
     return 0
+
+
+def main():
+    return run_scenarios(SCENARIOS, WineScenario, setup, SETUP,
+                         options=("build", "cpack", "places", "system-errors", "qt-bin", "package", "standin",
+                                  "demo-motd", "master", "objdump", "examples"),
+                         paths=("build", "places", "system-errors", "qt-bin", "standin", "demo-motd", "examples"))
 
 
 if __name__ == "__main__":
