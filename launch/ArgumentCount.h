@@ -2,10 +2,9 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
-
-#include <QList>
 
 #include <bitset>
 #include <functional>
@@ -15,7 +14,7 @@ namespace zorvix {
 // Quake II takes at most this many arguments after the program: id's engine
 // and Yamagi's keep 50 (MAX_NUM_ARGVS), the program among them. With more,
 // the engine refuses to start ("argc > MAX_NUM_ARGVS") and drops nothing:
-// id's on Windows splits up to 127 first, then refuses them all.
+// id's on Windows splits up to 127 first, then refuses to start.
 constexpr qsizetype gameArgumentLimit = 49;
 
 // The arguments after the program in a command line, as the game on this

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-// Where id's engine on Windows looks for a Quake II CD, as it does before
-// it splits the line (its Sys_ScanForCD): C: to Z:, a CD-ROM drive holding
-// install\data\quake2.exe. The calls are replaceable for tests, as Wine
-// shows one drive of each kind at most, and never an empty one.
+// Where id's engine on Windows looks for a Quake II CD when it starts
+// (its Sys_ScanForCD): C: to Z:, a CD-ROM drive holding
+// install\data\quake2.exe. The calls are replaceable for tests: Wine has no
+// empty drive, nor the system's box for one.
 #include <windows.h>
 
 namespace zorvix {
