@@ -78,6 +78,18 @@ TEST_F(ArgumentLimit, AWordOfU3000IsOneToYamagisClientAndAsks)
 
 namespace {
 
+UINT WINAPI noDrive(LPCWSTR) { return DRIVE_NO_ROOT_DIR; }
+
+// A tester's own Quake II CD changes no window test: there is no drive at
+// all, unless a test puts one in. The system's drive calls are the Wine
+// scenarios' (e2e.windows-cd-argument-limit).
+class NoDrives : public testing::Environment {
+public:
+    void SetUp() override { cdDriveCalls().driveType = noDrive; }
+};
+
+const testing::Environment* const noDrives = testing::AddGlobalTestEnvironment(new NoDrives);
+
 // A CD-ROM drive X:, with the Quake II CD in it or not, and no other drive.
 bool cdInX = false;
 int drivesAsked = 0;
