@@ -21,48 +21,63 @@ qsizetype words(const Text& text, Separates separates)
 }
 
 // What a program is handed ends at its first NUL.
-QByteArrayView toNul(QByteArrayView line)
+template <typename Text>
+Text toNul(Text line)
 {
-    const qsizetype nul = line.indexOf('\0');
+    const qsizetype nul = line.indexOf(typename Text::value_type('\0'));
     return nul < 0 ? line : line.first(nul);
 }
 
-bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
+char32_t unit(QByteArrayView line, qsizetype i) { return uchar(line[i]); }
+char32_t unit(QStringView line, qsizetype i) { return line[i].unicode(); }
+
+bool blankOrTab(char32_t c) { return c == ' ' || c == '\t'; }
 
 enum class DoubledQuote { EndsQuoting, KeepsQuoting };
 
-qsizetype cRuntimeCount(QByteArrayView line, const LeadBytes& leadBytes, DoubledQuote doubled)
+// How the program's name ends: for the C runtime, at a blank outside quotes,
+// which only keep its blanks and escape nothing; for CommandLineToArgvW at
+// its closing quote, or unquoted at a blank, whatever follows.
+enum class ProgramName { CRuntime, CommandLineToArgv };
+
+template <typename Text, typename Lead>
+qsizetype splitCount(Text line, Lead lead, DoubledQuote doubled, ProgramName program)
 {
     line = toNul(line);
     const qsizetype end = line.size();
-    const auto lead = [&](qsizetype i) { return leadBytes[uchar(line[i])]; };
+    const auto at = [&](qsizetype i) { return unit(line, i); };
 
-    // The program's name: quotes only keep its blanks, and escape nothing.
     qsizetype i = 0;
     bool quoted = false;
-    for (; i < end && (quoted || !blankOrTab(line[i])); ++i) {
-        if (line[i] == '"')
-            quoted = !quoted;
-        else if (lead(i))
-            ++i;
+    if (program == ProgramName::CommandLineToArgv && end > 0 && at(0) == '"') {
+        const qsizetype closing = line.indexOf(typename Text::value_type('"'), 1);
+        i = closing < 0 ? end : closing + 1;
+    } else {
+        const bool quotesKeepBlanks = program == ProgramName::CRuntime;
+        for (; i < end && (quoted || !blankOrTab(at(i))); ++i) {
+            if (at(i) == '"' && quotesKeepBlanks)
+                quoted = !quoted;
+            else if (lead(i))
+                ++i;
+        }
     }
 
     qsizetype count = 0;
     quoted = false;
     for (;;) {
-        while (i < end && blankOrTab(line[i]))
+        while (i < end && blankOrTab(at(i)))
             ++i;
         if (i >= end)
             return count;
         ++count;
         while (i < end) {
             qsizetype backslashes = 0;
-            for (; i < end && line[i] == '\\'; ++i)
+            for (; i < end && at(i) == '\\'; ++i)
                 ++backslashes;
             if (i >= end)
                 break;
-            if (line[i] == '"' && backslashes % 2 == 0) {
-                if (quoted && i + 1 < end && line[i + 1] == '"') {
+            if (at(i) == '"' && backslashes % 2 == 0) {
+                if (quoted && i + 1 < end && at(i + 1) == '"') {
                     ++i; // the second one stands for itself
                     quoted = doubled == DoubledQuote::KeepsQuoting;
                 } else {
@@ -71,12 +86,18 @@ qsizetype cRuntimeCount(QByteArrayView line, const LeadBytes& leadBytes, Doubled
                 ++i;
                 continue;
             }
-            if (!quoted && blankOrTab(line[i]))
+            if (!quoted && blankOrTab(at(i)))
                 break;
             // A second byte is never a blank, a quote or a backslash of its own.
             i += lead(i) ? 2 : 1;
         }
     }
+}
+
+qsizetype cRuntimeCount(QByteArrayView line, const LeadBytes& leadBytes, DoubledQuote doubled)
+{
+    const auto lead = [&](qsizetype i) { return leadBytes[uchar(line[i])]; };
+    return splitCount(line, lead, doubled, ProgramName::CRuntime);
 }
 
 } // namespace
@@ -92,7 +113,7 @@ qsizetype cRuntimeArgumentCount(QByteArrayView line, const LeadBytes& leadBytes)
                     cRuntimeCount(line, leadBytes, DoubledQuote::KeepsQuoting));
 }
 
-qsizetype idWindowsArgumentCount(QByteArrayView line)
+QList<QByteArrayView> idWindowsArguments(QByteArrayView line)
 {
     line = toNul(line);
     // WinMain is handed the line after the program's name, which ends at
@@ -105,12 +126,48 @@ qsizetype idWindowsArgumentCount(QByteArrayView line)
         while (i < line.size() && uchar(line[i]) > ' ')
             ++i;
     }
-    return words(line.sliced(i), [](char c) { return uchar(c) <= 32 || uchar(c) > 126; });
+    QList<QByteArrayView> arguments;
+    const auto inWord = [](char c) { return uchar(c) > 32 && uchar(c) <= 126; };
+    while (i < line.size()) {
+        for (; i < line.size() && !inWord(line[i]); ++i) {
+        }
+        const qsizetype start = i;
+        for (; i < line.size() && inWord(line[i]); ++i) {
+        }
+        if (i > start)
+            arguments << line.sliced(start, i - start);
+    }
+    return arguments;
 }
 
-qsizetype windowsArgumentCount(QByteArrayView line, const LeadBytes& leadBytes)
+qsizetype idWindowsArgumentCount(QByteArrayView line) { return idWindowsArguments(line).size(); }
+
+bool cdArgumentsCanCrossTheLimit(qsizetype idCount)
 {
-    return std::max(cRuntimeArgumentCount(line, leadBytes), idWindowsArgumentCount(line));
+    return idCount > gameArgumentLimit - cdArguments && idCount <= gameArgumentLimit;
+}
+
+qsizetype idWindowsArgumentCount(QByteArrayView line, const std::function<bool()>& cdInADrive)
+{
+    const QList<QByteArrayView> arguments = idWindowsArguments(line);
+    const qsizetype count = arguments.size();
+    // Its own "cddir" on the line keeps the engine from adding one.
+    if (!cdArgumentsCanCrossTheLimit(count) || arguments.contains(QByteArrayView("cddir")) || !cdInADrive())
+        return count;
+    return count + cdArguments;
+}
+
+qsizetype commandLineToArgvCount(QStringView line)
+{
+    return splitCount(line, [](qsizetype) { return false; }, DoubledQuote::EndsQuoting,
+                      ProgramName::CommandLineToArgv);
+}
+
+qsizetype windowsArgumentCount(QStringView wideLine, QByteArrayView line, const LeadBytes& leadBytes,
+                               const std::function<bool()>& cdInADrive)
+{
+    return std::max({cRuntimeArgumentCount(line, leadBytes), idWindowsArgumentCount(line, cdInADrive),
+                     commandLineToArgvCount(wideLine)});
 }
 
 QString tooManyArgumentsText(qsizetype count)

@@ -2,24 +2,26 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <bitset>
+#include <functional>
 
 namespace zorvix {
 
 // Quake II takes at most this many arguments after the program: id's engine
 // and Yamagi's keep 50 (MAX_NUM_ARGVS), the program among them. With more,
-// the engine refuses to start ("argc > MAX_NUM_ARGVS"); id's on Windows
-// stops splitting there and drops the rest, the map with it.
+// the engine refuses to start ("argc > MAX_NUM_ARGVS") and drops nothing:
+// id's on Windows splits up to 127 first, then refuses to start.
 constexpr qsizetype gameArgumentLimit = 49;
 
 // The arguments after the program in a command line, as the game on this
 // platform will take them, to hold against gameArgumentLimit. Elsewhere than
-// on Windows the game is given the words at the line's blanks. On Windows the
-// game splits the raw line itself, as the system hands an 8-bit program that
-// line in its code page: the larger of Yamagi's count and id's engine's.
+// on Windows the game is given the words at the line's blanks. On Windows each
+// engine splits the raw line itself, its own way: the largest of their counts,
+// the CD's arguments in id's among them where a Quake II CD is in a drive.
 // ArgumentCount_win.cpp, ArgumentCount_unix.cpp.
 qsizetype gameArgumentCount(const QString& gamePath, const QString& commandLine);
 
@@ -41,17 +43,41 @@ using LeadBytes = std::bitset<256>;
 // (the program's name first), and the arguments after the program each
 // engine makes of it; both stop at a NUL.
 
-// Yamagi's: the C runtime's split at blanks and tabs outside double quotes,
-// a backslash escaping a quote. The runtimes read a doubled quote inside
-// quotes differently (msvcrt.dll's ends the quoted part there, later ones
-// keep it open); the larger count stands, whichever Yamagi was built with.
+// Yamagi's dedicated server (q2ded.exe): the C runtime's split at blanks and
+// tabs outside double quotes, a backslash escaping a quote. The runtimes read
+// a doubled quote inside quotes differently (msvcrt.dll's ends the quoted
+// part there, later ones keep it open); the larger count stands, whichever
+// Yamagi was built with.
 qsizetype cRuntimeArgumentCount(QByteArrayView line, const LeadBytes& leadBytes = {});
 
 // id's: after the program, as the C runtime hands WinMain the rest of the
 // line, a word is a run of the bytes 33 to 126; every other byte ends one.
+QList<QByteArrayView> idWindowsArguments(QByteArrayView line);
 qsizetype idWindowsArgumentCount(QByteArrayView line);
 
-// The count that decides on Windows: the larger of the two engines'.
-qsizetype windowsArgumentCount(QByteArrayView line, const LeadBytes& leadBytes = {});
+// id's engine on Windows adds "+set cddir <drive>install\data" when it finds
+// a Quake II CD in a drive, unless the line holds an argument "cddir".
+constexpr qsizetype cdArguments = 3;
+
+// Whether those arguments can take id's count from within the limit to above
+// it: only then is a drive worth asking.
+bool cdArgumentsCanCrossTheLimit(qsizetype idCount);
+
+// id's count with the CD's arguments: `cdInADrive` is asked only where they
+// would take the count above the limit, and the line holds no "cddir".
+qsizetype idWindowsArgumentCount(QByteArrayView line, const std::function<bool()>& cdInADrive);
+
+// Yamagi's Windows client (yquake2.exe, through SDL2's main):
+// CommandLineToArgvW's split of the wide line. As the C runtime's, but the
+// program's name ends at its closing quote, or unquoted at a blank or tab,
+// whatever follows; a doubled quote inside quotes ends the quoted part.
+qsizetype commandLineToArgvCount(QStringView line);
+
+// The count that decides on Windows: the largest of the engines', id's with
+// the CD's arguments. They differ where the wide line and the 8-bit one do:
+// a character the code page lacks, or holds by a best fit (in Windows-1252,
+// U+FF02 becomes a quote and U+3000 a blank).
+qsizetype windowsArgumentCount(QStringView wideLine, QByteArrayView line, const LeadBytes& leadBytes,
+                               const std::function<bool()>& cdInADrive);
 
 } // namespace zorvix

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The argument count on Windows, where the game splits the raw line itself,
 // read in the system code page (Windows-1252 in these tests): id's engine at
-// every byte above 126, Yamagi's at blanks, honouring quotes. The question
-// comes when either count is over 49, and gives the larger.
+// every byte above 126, Yamagi's at blanks, honouring quotes; Yamagi's client
+// splits the wide line. The question comes when any count is over 49, and
+// gives the largest; id's count holds the 3 arguments it adds for a Quake II
+// CD in a drive.
 #include "ArgumentCount.h"
+#include "ArgumentCount_win.h"
 #include "ArgumentLimit.h"
 
 #include <QFile>
+
+#include <string>
 
 using namespace zorvix;
 
@@ -56,3 +61,109 @@ TEST_F(ArgumentLimit, TheQuestionGivesTheLargerOfTheTwoCounts)
     ASSERT_EQ(arguments.size(), 50);
     ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
 }
+
+// U+3000 is a blank in 8 bits, a letter in the wide line: a word of it is one
+// argument to Yamagi's client alone, its 50th.
+TEST_F(ArgumentLimit, AWordOfU3000IsOneToYamagisClientAndAsks)
+{
+    QStringList name;
+    for (int i = 1; i <= 29; ++i)
+        name << QString("w%1").arg(i);
+    const QStringList arguments = serverNamedByPaste(name << QString(QChar(0x3000)));
+    ASSERT_EQ(arguments.size(), 50);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+    EXPECT_TRUE(gameArguments(1500).isEmpty());
+}
+
+namespace {
+
+UINT WINAPI noDrive(LPCWSTR) { return DRIVE_NO_ROOT_DIR; }
+
+// A tester's own Quake II CD changes no window test: there is no drive at
+// all, unless a test puts one in. The system's drive calls are the Wine
+// scenarios' (e2e.windows-cd-argument-limit).
+class NoDrives : public testing::Environment {
+public:
+    void SetUp() override { cdDriveCalls().driveType = noDrive; }
+};
+
+const testing::Environment* const noDrives = testing::AddGlobalTestEnvironment(new NoDrives);
+
+// A CD-ROM drive X:, with the Quake II CD in it or not, and no other drive.
+bool cdInX = false;
+int drivesAsked = 0;
+
+UINT WINAPI driveType(LPCWSTR root)
+{
+    ++drivesAsked;
+    return std::wstring(root) == L"X:\\" ? DRIVE_CDROM : DRIVE_NO_ROOT_DIR;
+}
+
+DWORD WINAPI attributes(LPCWSTR path)
+{
+    return cdInX && std::wstring(path) == L"X:\\install\\data\\quake2.exe" ? FILE_ATTRIBUTE_READONLY
+                                                                            : INVALID_FILE_ATTRIBUTES;
+}
+
+} // namespace
+
+class CdInX : public ArgumentLimit, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        saved_ = cdDriveCalls();
+        cdDriveCalls().driveType = driveType;
+        cdDriveCalls().attributes = attributes;
+        cdInX = GetParam();
+        drivesAsked = 0;
+        ArgumentLimit::SetUp();
+    }
+    void TearDown() override
+    {
+        ArgumentLimit::TearDown();
+        cdDriveCalls() = saved_;
+    }
+
+private:
+    CdDriveCalls saved_;
+};
+
+// 47 arguments: with the CD id's engine takes 50 and refuses them.
+TEST_P(CdInX, At47TheQuestionComesOnlyWithTheCd)
+{
+    const QStringList arguments = serverNamed(27);
+    ASSERT_EQ(arguments.size(), 47);
+    if (GetParam()) {
+        ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::Yes, 50));
+    } else {
+        click("cmdLaunch");
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+    EXPECT_EQ(gameArguments(), arguments);
+    EXPECT_EQ(lblThing(), shownLine(arguments));
+    EXPECT_GT(drivesAsked, 0);
+}
+
+// Below 47 the CD's arguments keep within the limit, and above 49 the
+// question comes anyway: no drive is touched.
+TEST_P(CdInX, At46NoDriveIsAskedAndItStarts)
+{
+    const QStringList arguments = serverNamed(26);
+    ASSERT_EQ(arguments.size(), 46);
+    click("cmdLaunch");
+    EXPECT_EQ(gameArguments(), arguments);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(drivesAsked, 0);
+}
+
+TEST_P(CdInX, At50NoDriveIsAskedAndItAsks)
+{
+    serverNamed(30);
+    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
+    EXPECT_TRUE(gameArguments(1500).isEmpty());
+    EXPECT_EQ(drivesAsked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheCd, CdInX, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& cd) { return cd.param ? "In" : "Out"; });

@@ -491,6 +491,73 @@ def fifty_arguments_ask_first(s):
         raise Failure("expected no question at 49 arguments; it was asked")
 
 
+def insert_cd(s, letter="x"):
+    r"""A CD-ROM drive of the prefix, its letter mapped to a folder that holds
+    the Quake II CD's install\data\quake2.exe, as id's engine looks for it.
+    Wine's mount manager takes the drive's type from the registry when it
+    starts, so before the launcher does. Returns the CD's quake2.exe."""
+    data = os.path.join(s.dir, "cd", "install", "data")
+    os.makedirs(data)
+    game = os.path.join(data, "quake2.exe")
+    shutil.copy(s.opts.standin, game)
+    os.symlink(os.path.join(s.dir, "cd"), os.path.join(s.prefix, "dosdevices", letter + ":"))
+    env = {**os.environ, **s.env}
+    run(["wine", "reg", "add", "HKLM\\Software\\Wine\\Drives", "/v", letter + ":", "/d", "cdrom", "/f"],
+        "wine reg add", env, log=os.path.join(s.dir, "wine.log"))
+    stop_wine(env)
+    return game
+
+
+def expect_no_question(s, what):
+    """The game started at once for `what`: no question came up."""
+    if s.display.windows("^Too Many Arguments$"):
+        raise Failure(f"expected no question {what}; it was asked")
+
+
+def cd_arguments_counted(s):
+    r"""With the Quake II CD in a CD-ROM drive, id's engine adds +set cddir
+    X:\install\data, 3 arguments: at 47 Ctrl+L asks first, giving 50, and Y
+    starts the line whole. At 46 the CD keeps it within the limit, and it
+    starts at once. With the CD's quake2.exe gone, 47 starts at once too."""
+    s.lay_out()
+    cd_game = insert_cd(s)
+    s.start()
+    s.hand_over()
+    s.click_tab(MAPS)
+    s.type_into("txtMap", "q2dm1")
+    s.click_tab(SERVER)
+    s.click("chkDedicated")
+    forty_seven = e2e.host_named(s, 27)
+    text = ("The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+            "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
+    s.display.focus(s.main)
+    s.display.key("ctrl+l")
+    box = s.display.wait_for_window("Too Many Arguments", "the question at 47 arguments with the CD")
+    said = s.message(box, "Too Many Arguments")[1]
+    if said != text:
+        raise Failure(f"expected the question with the CD to say\n  {text!r}\nit says\n  {said!r}")
+    s.display.key("y")
+    s.display.wait_until_gone(box, "the question after Y")
+    s.expect_start("Y at 47 arguments with the CD", " " + " ".join(forty_seven))
+
+    s.forget_last_start()
+    s.display.focus(s.main)
+    forty_six = e2e.host_named(s, 26)
+    s.display.key("ctrl+l")
+    s.expect_start("Ctrl+L at 46 arguments with the CD", " " + " ".join(forty_six))
+    expect_no_question(s, "at 46 arguments with the CD")
+
+    os.remove(cd_game)
+    s.forget_last_start()
+    s.display.focus(s.main)
+    forty_seven = e2e.host_named(s, 27)
+    s.display.key("ctrl+l")
+    s.expect_start("Ctrl+L at 47 arguments, the CD's quake2.exe gone", " " + " ".join(forty_seven))
+    expect_no_question(s, "at 47 arguments without the CD")
+    if s.game_starts() != 3:
+        raise Failure(f"expected 3 starts of quake2.exe; there were {s.game_starts()}")
+
+
 # The hives of a Wine prefix, as it keeps them on disk, and the roots of
 # their keys.
 HIVES = {"user.reg": "HKEY_CURRENT_USER", "system.reg": "HKEY_LOCAL_MACHINE", "userdef.reg": "HKEY_USERS\\.Default"}
@@ -583,6 +650,7 @@ SCENARIOS = {
     "windows-game-missing": missing_game_is_reported,
     "windows-no-program": no_program_is_named_in_the_reason,
     "windows-argument-limit": fifty_arguments_ask_first,
+    "windows-cd-argument-limit": cd_arguments_counted,
     "windows-registry-untouched": registry_untouched,
 }
 

@@ -2,12 +2,16 @@
 // How each engine splits the line it is given, counted after the program:
 // the words at blanks that a Linux game is handed, and on Windows the raw
 // line in the system code page, split by Yamagi's C runtime and by id's
-// engine. Every platform checks every count; which one decides is the
-// platform's (ArgumentCount_win.cpp, ArgumentCount_unix.cpp).
+// engine (with the CD's arguments), and the wide line, split by
+// CommandLineToArgvW for Yamagi's client. Every platform checks every count;
+// which one decides is the platform's (ArgumentCount_win.cpp,
+// ArgumentCount_unix.cpp).
 #include "ArgumentCount.h"
+#include "WideLines.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace zorvix;
@@ -47,7 +51,9 @@ TEST_P(WindowsCount, IsEachEnginesSplitOfTheLine)
     const QByteArrayView line(l.line.data(), qsizetype(l.line.size()));
     EXPECT_EQ(cRuntimeArgumentCount(line, l.leadBytes), l.yamagi) << "Yamagi's";
     EXPECT_EQ(idWindowsArgumentCount(line), l.id) << "id's";
-    EXPECT_EQ(windowsArgumentCount(line, l.leadBytes), std::max(l.yamagi, l.id)) << "the larger";
+    // No wide line and no CD: the larger of the two.
+    EXPECT_EQ(windowsArgumentCount({}, line, l.leadBytes, [] { return false; }), std::max(l.yamagi, l.id))
+        << "the larger";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,3 +121,136 @@ INSTANTIATE_TEST_SUITE_P(
                           QString::fromUtf16(u" a\u0001b c\u0008d e\u000ef g\u001fh"), 8},
                     Words{"DEL is none", QString::fromUtf16(u" a\u007fb"), 1},
                     Words{"a no-break space is a letter", QString::fromUtf16(u" a\u00a0b"), 1}));
+
+class WideCount : public testing::TestWithParam<WideLine> {};
+
+TEST_P(WideCount, IsCommandLineToArgvWsSplit)
+{
+    EXPECT_EQ(commandLineToArgvCount(GetParam().line), GetParam().arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, WideCount, testing::ValuesIn(wideLines()));
+
+namespace {
+
+// A line of `count` plain arguments after the program, and `more` after them.
+std::string wordsLine(int count, const std::string& more = {})
+{
+    std::string line = program;
+    for (int i = 1; i <= count; ++i)
+        line += " w" + std::to_string(i);
+    return line + more;
+}
+
+// A drive search that counts how often it was asked.
+struct CdSearch {
+    bool found;
+    int asked = 0;
+    std::function<bool()> query()
+    {
+        return [this] {
+            ++asked;
+            return found;
+        };
+    }
+};
+
+struct CdLine {
+    const char* what;
+    std::string line;
+    qsizetype withCd;     // id's count with a CD in a drive
+    bool asksTheDrives;   // whether the drives were asked at all
+};
+
+void PrintTo(const CdLine& l, std::ostream* os) { *os << l.what; }
+
+} // namespace
+
+// Only from 47 to 49 arguments can the CD's three take id's count above the
+// limit: only there are the drives asked, and nowhere else.
+TEST(CdArguments, AreAskedForOnlyWhereTheyCrossTheLimit)
+{
+    for (int count = 0; count <= 60; ++count) {
+        const bool within = count >= 47 && count <= 49;
+        EXPECT_EQ(cdArgumentsCanCrossTheLimit(count), within) << count;
+        const std::string text = wordsLine(count);
+        const QByteArrayView line(text.data(), qsizetype(text.size()));
+        for (const bool found : {true, false}) {
+            CdSearch cd{found};
+            EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), count + (within && found ? 3 : 0))
+                << count << (found ? " with the CD" : " without");
+            EXPECT_EQ(cd.asked, within ? 1 : 0) << count;
+        }
+    }
+}
+
+class CdCount : public testing::TestWithParam<CdLine> {};
+
+TEST_P(CdCount, AddsThreeUnlessTheLineHoldsCddir)
+{
+    const CdLine& l = GetParam();
+    const QByteArrayView line(l.line.data(), qsizetype(l.line.size()));
+    CdSearch cd{true};
+    EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), l.withCd);
+    EXPECT_EQ(cd.asked, l.asksTheDrives ? 1 : 0);
+    CdSearch none{false};
+    EXPECT_EQ(idWindowsArgumentCount(line, none.query()), idWindowsArgumentCount(line)) << "without the CD";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CdCount,
+    testing::Values(CdLine{"48 arguments", wordsLine(48), 51, true},
+                    CdLine{"an argument cddir", wordsLine(45, " +set cddir D:\\install\\data"), 48, false},
+                    CdLine{"cddir as the last argument", wordsLine(47, " cddir"), 48, false},
+                    CdLine{"cddir inside a word is none", wordsLine(47, " +cddir"), 51, true},
+                    CdLine{"CDDIR is not cddir", wordsLine(47, " CDDIR"), 51, true},
+                    CdLine{"cddir in quotes is not cddir", wordsLine(47, " \"cddir\""), 51, true},
+                    // An accent ends id's words: "cddir" then stands alone.
+                    CdLine{"cddir cut out by a byte above 126", wordsLine(46, " \xE9" "cddir\xE9"), 47, false},
+                    CdLine{"the program's name is no argument", "C:\\cddir " + wordsLine(47).substr(program.size()),
+                           50, true}));
+
+namespace {
+
+struct BothLines {
+    const char* what;
+    QString wide;           // as the launcher starts the game
+    std::string eightBit;   // the same in Windows-1252, best fits included
+    bool cd;
+    qsizetype largest;
+};
+
+void PrintTo(const BothLines& l, std::ostream* os) { *os << l.what; }
+
+QString wideWords(int count, const QString& more = {})
+{
+    return QString::fromStdString(wordsLine(count)) + more;
+}
+
+} // namespace
+
+class LargestCount : public testing::TestWithParam<BothLines> {};
+
+TEST_P(LargestCount, DecidesOnWindows)
+{
+    const BothLines& l = GetParam();
+    const QByteArrayView line(l.eightBit.data(), qsizetype(l.eightBit.size()));
+    EXPECT_EQ(windowsArgumentCount(l.wide, line, {}, [&] { return l.cd; }), l.largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LargestCount,
+    testing::Values(
+        // U+3000 is a blank once in 8 bits: a word to CommandLineToArgvW alone.
+        BothLines{"words of U+3000, Yamagi's client's", wideWords(48, QString::fromUtf16(u" 　 　")),
+                  wordsLine(48, "    "), false, 50},
+        // U+FF02 is a quote in 8 bits: the C runtime joins what it spans.
+        BothLines{"U+FF02 around words, counted whole by id's and the client",
+                  wideWords(46, QString::fromUtf16(u" ＂a b c＂")), wordsLine(46, " \"a b c\""), false, 49},
+        // "é" ends id's words and is a letter to the others.
+        BothLines{"é inside words, id's", wideWords(48, QString::fromUtf16(u" aéb")), wordsLine(48, " a\xE9" "b"),
+                  false, 50},
+        BothLines{"a word of é alone, Yamagi's", wideWords(49, QString::fromUtf16(u" é")), wordsLine(49, " \xE9"),
+                  false, 50},
+        BothLines{"47 with the CD, id's", wideWords(47), wordsLine(47), true, 50},
+        BothLines{"47 without the CD", wideWords(47), wordsLine(47), false, 47}));

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The count that decides on Windows: the shown line as the system hands it
 // to the game, in the system code page (Windows-1252 in these tests), split
-// by each engine, the larger count standing.
+// by each engine, and the wide line as CommandLineToArgvW splits it, the
+// largest count standing.
 #include "ArgumentCount.h"
+#include "WideLines.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 using namespace zorvix;
 
@@ -47,4 +51,33 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"a control character", inFolder, QString::fromUtf16(u" a\u0001b"), 2},
         Shown{"the program in quotes is no argument", inFolderWithBlanks, " +set game zorvix", 3},
         Shown{"é in the program's folder is no argument", QString::fromUtf16(u"C:\\Caf\u00e9\\quake2.exe"),
-              " +set game zorvix", 3}));
+              " +set game zorvix", 3},
+        // U+3000 has the blank for its best fit in the code page: a word of
+        // it alone is none in 8 bits and one to CommandLineToArgvW, and it
+        // parts a word in 8 bits, which it does not in the wide line.
+        Shown{"U+3000 alone, a word to Yamagi's client only", inFolder,
+              QString::fromUtf16(u" +hostname \u3000 \u3000"), 3},
+        Shown{"U+3000 inside a word, a blank to the 8-bit engines", inFolder,
+              QString::fromUtf16(u" +hostname a\u3000b c"), 4},
+        // U+FF02 is a quote in 8 bits, a letter in the wide line.
+        Shown{"U+FF02 around words, a quote to Yamagi's server only", inFolder,
+              QString::fromUtf16(u" +hostname \uff02Zorvix Server\uff02"), 3},
+        // In 8 bits: 3 to the C runtime, the blank between quotes; 4 were
+        // U+FF02 not a quote there; 2 to id's and to CommandLineToArgvW.
+        Shown{"U+3000 between two U+FF02, Yamagi's server's", inFolder,
+              QString::fromUtf16(u" \u00e9\uff02\u3000\uff02\u00e9 \u00e9\u3000\u00e9"), 3}));
+
+// The pure count of the wide line is what the system's own split makes of it.
+class RealCommandLineToArgvW : public testing::TestWithParam<WideLine> {};
+
+TEST_P(RealCommandLineToArgvW, SplitsAsTheTableSays)
+{
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(reinterpret_cast<LPCWSTR>(GetParam().line.utf16()), &argc);
+    ASSERT_NE(argv, nullptr);
+    LocalFree(argv);
+    EXPECT_EQ(argc - 1, GetParam().arguments);
+    EXPECT_EQ(commandLineToArgvCount(GetParam().line), GetParam().arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RealCommandLineToArgvW, testing::ValuesIn(wideLines()));
