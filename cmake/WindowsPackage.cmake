@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows package: what cmake --install puts into a Quake II folder, and
 # the zip of it that a player unpacks there. It holds the launcher, Qt's DLLs

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Takes the README's pictures of the real program: the splash, the main
 window as it opens, and the Output tab after a launch. Runs the installed

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 r"""End-to-end scenarios of the Windows package under Wine. Each one unpacks
 the zip that ships into a Quake II folder whose path holds a blank,
