@@ -19,14 +19,16 @@ else()
 endif()
 # Its file, for the players' README, which names every file to remove; the
 # build stops here if the Qt built lacks it, not at the package's end.
-if(TARGET ${zorvix_style_plugin})
-  get_target_property(configs ${zorvix_style_plugin} IMPORTED_CONFIGURATIONS)
-  list(GET configs 0 config)
-  get_target_property(style_file ${zorvix_style_plugin} IMPORTED_LOCATION_${config})
+if(NOT TARGET ${zorvix_style_plugin})
+  message(FATAL_ERROR "The Qt ${Qt6_VERSION} built for Windows has no ${zorvix_style_plugin}, "
+                      "the native style's plugin for that version")
 endif()
+get_target_property(configs ${zorvix_style_plugin} IMPORTED_CONFIGURATIONS)
+list(GET configs 0 config)
+get_target_property(style_file ${zorvix_style_plugin} IMPORTED_LOCATION_${config})
 if(NOT style_file OR NOT EXISTS "${style_file}")
-  message(FATAL_ERROR "The Qt ${Qt6_VERSION} built for Windows has no ${zorvix_style_plugin} "
-                      "(${style_file}), the native style's plugin for that version")
+  message(FATAL_ERROR "The file of ${zorvix_style_plugin}, ${style_file}, is missing from the Qt "
+                      "${Qt6_VERSION} built for Windows")
 endif()
 get_filename_component(ZORVIX_STYLE_PLUGIN_FILE "${style_file}" NAME)
 # The plugins the launcher loads: the Windows platform, the native style, and
