@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Windows' own file-open dialog, the Common Item Dialog, used directly. Qt's
 // file dialog shows the same one, but when it closes it writes its history,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up: the splash window and nothing else; it hands over to the main
 // window. The program ends when its last window has closed. In a folder it

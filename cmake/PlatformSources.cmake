@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # zorvix_platform_sources(<target> [WIN32 <file>...] [UNIX <file>...] [LINUX <file>...])
 #

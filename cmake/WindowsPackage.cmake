@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows package: what cmake --install puts into a Quake II folder, and
 # the zip of it that a player unpacks there. It holds the launcher, Qt's DLLs
@@ -8,9 +9,31 @@
 # Shared Qt DLLs, which a player may replace with a build of their own (the
 # LGPL's terms). The toolchain links the C and C++ runtime into each file.
 set(zorvix_qt_dlls Qt6::Core Qt6::Gui Qt6::Widgets)
+# The native style's plugin: Qt 6.7 replaced windowsvista with modernwindows
+# (qmodernwindowsstyle.dll, holding the Vista and Windows 11 styles), so
+# Debian 12's Qt 6.4 and Debian 13's Qt 6.8 ship different ones.
+if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
+  set(zorvix_style_plugin Qt6::QModernWindowsStylePlugin)
+else()
+  set(zorvix_style_plugin Qt6::QWindowsVistaStylePlugin)
+endif()
+# Its file, for the players' README, which names every file to remove; the
+# build stops here if the Qt built lacks it, not at the package's end.
+if(NOT TARGET ${zorvix_style_plugin})
+  message(FATAL_ERROR "The Qt ${Qt6_VERSION} built for Windows has no ${zorvix_style_plugin}, "
+                      "the native style's plugin for that version")
+endif()
+get_target_property(configs ${zorvix_style_plugin} IMPORTED_CONFIGURATIONS)
+list(GET configs 0 config)
+get_target_property(style_file ${zorvix_style_plugin} IMPORTED_LOCATION_${config})
+if(NOT style_file OR NOT EXISTS "${style_file}")
+  message(FATAL_ERROR "The file of ${zorvix_style_plugin}, ${style_file}, is missing from the Qt "
+                      "${Qt6_VERSION} built for Windows")
+endif()
+get_filename_component(ZORVIX_STYLE_PLUGIN_FILE "${style_file}" NAME)
 # The plugins the launcher loads: the Windows platform, the native style, and
 # the .ico reader for its icon.
-set(zorvix_qt_plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin Qt6::QICOPlugin)
+set(zorvix_qt_plugins Qt6::QWindowsIntegrationPlugin ${zorvix_style_plugin} Qt6::QICOPlugin)
 
 foreach(dll IN LISTS zorvix_qt_dlls)
   install(FILES $<TARGET_FILE:${dll}> DESTINATION .)

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (posix threads,
 # which std::thread and Qt need).

@@ -1,3 +1,4 @@
+; SPDX-FileCopyrightText: The Zorvix Launch developers
 ; SPDX-License-Identifier: GPL-2.0-or-later
 ; The Windows installer: the zip's files put into the Quake II folder, a Start
 ; menu shortcut and an Apps & features entry, and an uninstaller that removes

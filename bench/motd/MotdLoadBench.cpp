@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Load times of message-of-the-day files made for the run in a temporary
 // folder (about 1.3 GB of disk while it runs):

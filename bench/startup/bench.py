@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Start-up benchmark: the installed launcher in a demo Quake II folder
 against an empty Qt window, in one private Xvfb display, alternating run by

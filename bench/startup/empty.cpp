@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick of the start-up benchmark: a Qt Widgets program that shows
 // one empty main window of the launcher's size and does nothing else. With

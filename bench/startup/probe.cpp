@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program and times, from X events and not by polling, when its
 // windows are shown: the first MapNotify of a window of the process after the

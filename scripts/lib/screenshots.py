@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Takes the README's pictures of the real program: the splash, the main
 window as it opens, and the Output tab after a launch. Runs the installed
-launcher in a demo Quake II folder under a private Xvfb display.
+launcher in a demo Quake II folder under a private Xvfb display. With
+--windows, the Output tab is taken of the Windows build under Wine instead,
+so that it shows a Windows path, in the Quake II folder of the Windows
+scenarios.
 
-    screenshots.py --build DIR --standin FILE --demo-motd FILE --out DIR"""
+    screenshots.py --build DIR --standin FILE --demo-motd FILE --out DIR
+                   [--windows DIR]"""
 
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -21,6 +27,7 @@ sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
 from xdriver import Display, Failure, Places, Program, kill_processes_under, wait_until  # noqa: E402
 
 MAIN_TITLE = "Zorvix Launch v0.1a"
+MAP = "q2dm1"
 
 
 def main():
@@ -28,6 +35,7 @@ def main():
     for name in ("build", "places", "standin", "demo-motd", "out"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--windows")
     opts = parser.parse_args()
     for name in ("build", "places", "standin", "demo_motd", "out"):
         setattr(opts, name, os.path.abspath(getattr(opts, name)))
@@ -38,6 +46,8 @@ def main():
     quake = "/tmp/quake2" if not os.path.exists("/tmp/quake2") else os.path.join(work, "quake2")
     try:
         take(opts, work, quake)
+        if opts.windows:
+            take_windows(os.path.abspath(opts.windows), opts.out, work)
     except Failure as failure:
         sys.exit(f"screenshots: {failure}")
     finally:
@@ -80,11 +90,51 @@ def take(opts, work, quake):
             origin = (x, y + height - places.client_height)
             display.click(*places.point(origin, places.tab(1)))
             display.click(*places.point(origin, places.control("txtMap")))
-            display.type("q2dm1")
+            display.type(MAP)
             display.key("ctrl+l")
             shot(display, main_window, "output-tab.png")
         finally:
             program.stop()
+
+
+def take_windows(build, out, work):
+    """The Output tab after a launch, of the zip unpacked in the Windows
+    scenarios' Quake II folder, run under Wine as they run it. Their own
+    setup and folder serve, with the arguments CTest gives them."""
+    import wine
+    tests = json.loads(subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], check=True,
+                                      capture_output=True, text=True).stdout)["tests"]
+    commands = {t["name"]: t["command"] for t in tests}
+    for name in ("e2e.windows-setup", "e2e.windows-examples"):
+        if name not in commands:
+            raise Failure(f"{build} has no test {name}: give --windows a Windows build folder")
+    # The setup's arguments and a scenario's, less the script and --work.
+    argv = commands["e2e.windows-setup"][2:] + commands["e2e.windows-examples"][2:]
+    parser = argparse.ArgumentParser()
+    for name in ("work", "build", "cpack", "places", "system-errors", "qt-bin", "package", "standin",
+                 "demo-motd", "master", "objdump", "style-plugin", "examples", "scenario"):
+        parser.add_argument("--" + name)
+    parser.add_argument("--setup", action="store_true")
+    opts, _ = parser.parse_known_args(argv)
+    opts.work = os.path.join(work, "windows")
+    os.environ.update({"LC_ALL": "C.UTF-8"})  # English and code page 1252, as the tests have it
+    wine.setup(opts)
+    s = wine.WineScenario("screenshot", opts)
+    try:
+        s.lay_out()
+        s.start()
+        main_window = s.hand_over()
+        s.click_tab(1)
+        s.click("txtMap")
+        s.display.type(MAP)
+        s.display.key("ctrl+l")
+        s.launch_record("the screenshot's launch")
+        time.sleep(0.7)
+        path = os.path.join(out, "output-tab.png")
+        s.display.screenshot(path, main_window)
+        print("wrote", os.path.relpath(path), "of the Windows build")
+    finally:
+        s.finish()
 
 
 if __name__ == "__main__":

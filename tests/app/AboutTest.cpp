@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The About window: its look, one window at most, an inert link, OK, and a
 // life of its own beside the main window.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Where the About window sends the reader for Qt's licences: Debian's own
 // copies of the texts, which are there.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen reader is told, read through Qt's accessibility interfaces as
 // the platform's bridge (AT-SPI, UI Automation) reads them.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The committed icon is what its script makes. The script is Python, which
 // the Windows tests, run under Wine, do not have: this runs on Linux.

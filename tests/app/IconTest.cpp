@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program's icon: one 32 x 32, 16-colour image in the standard icon
 // format, made by our script; and the Windows version resource around it.

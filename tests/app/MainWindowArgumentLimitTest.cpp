@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A launch with more arguments than Quake II takes asks first; one it takes
 // starts at once.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The argument count off Windows: the game is given the words at the
 // line's blanks, so a character above 127 in a value adds none.

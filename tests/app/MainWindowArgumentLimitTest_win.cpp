@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The argument count on Windows, where the game splits the raw line itself,
 // read in the system code page (Windows-1252 in these tests): id's engine at

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A held key is one press: Launch, Restore Defaults and Exit act once for it,
 // by their shortcuts, Alt+R, or Enter and Space on a focused button, however

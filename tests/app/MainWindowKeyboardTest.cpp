@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window from the keyboard: what reaches a single-line box, Enter on
 // a focused button, Tab through every tab, and the typing limit of the

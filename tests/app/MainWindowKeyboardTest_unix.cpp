@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a pasted map makes of the game's arguments where a command line may
 // be as long as the box allows, as on Linux.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a pasted map makes of the game's arguments on Windows, which hands a
 // program no more than 32,766 characters of command line.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The launch where the system's reasons are POSIX ones and a Linux port's
 // game may stand in the folder.

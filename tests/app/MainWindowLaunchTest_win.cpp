@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The launch on Windows: the system's own reasons, the longest command line
 // that Windows hands a program, and a game that needs administrator rights.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A NUL never enters a single-line box, however it comes: what the box
 // shows is what the game gets.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The message of the day through the real box: what is loaded into it and
 // saved from it without an edit is the file's very bytes.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The message of the day through the real box on Windows: text in the
 // system code page, the read-only attribute, and a file that another

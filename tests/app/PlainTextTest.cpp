@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Text from outside the program (what was typed, paths, the system's
 // reasons) is shown exactly as it is: never read as markup, never loading a

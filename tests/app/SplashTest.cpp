@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The splash window: its look, and the one hand-over to the main window by a
 // character key, a click anywhere on it or its timer.

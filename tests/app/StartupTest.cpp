@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up as the program runs it, event loop and real message boxes
 // included: the splash hands over to the main window, whose missing message

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the window tests inside one QApplication, as the program does. A Qt
 // warning fails the test that caused it, a modal window that nothing answers

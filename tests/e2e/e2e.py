@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 """End-to-end scenarios: the installed launcher in a Quake II folder of its
 own, with the stand-in game as quake2.exe, in a private X display, driven

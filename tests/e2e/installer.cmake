@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The installer's scenarios under Wine (installer.py): installers made from
 # the package's zip by packaging/make-installer, as scripts/windows/package

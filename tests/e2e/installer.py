@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 r"""End-to-end scenarios of the Windows installer under Wine. The installer is
 made from the zip that the package's scenarios test (wine.py), by the same

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Prints where the main window's controls stand, in twips, as JSON, so the
 // end-to-end test clicks at the places the option table gives and not at

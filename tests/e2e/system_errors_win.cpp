@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Prints, as UTF-8, the system's own words for each error code given, its
 // inserts left as they are (%1...), each text followed by a NUL: what the

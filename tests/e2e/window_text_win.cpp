@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Prints, as UTF-8, what a message box of another program shows: the text
 // of each of its static controls, then the caption of each button, each

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 r"""End-to-end scenarios of the Windows package under Wine. Each one unpacks
 the zip that ships into a Quake II folder whose path holds a blank,
@@ -11,7 +12,8 @@ is read from the stand-in's records.
     wine.py --work DIR --setup --build DIR --cpack CPACK --places EXE
             --system-errors EXE --qt-bin DIR
     wine.py --work DIR --scenario NAME --package ZIP-NAME --standin EXE
-            --demo-motd FILE --master HOST --objdump TOOL --examples JSON
+            --demo-motd FILE --master HOST --objdump TOOL
+            --style-plugin FILE --examples JSON
 
 The setup makes, once, what the scenarios share: the zip, made by CPack from
 the build as scripts/windows/package makes it, a booted Wine prefix that each
@@ -315,7 +317,7 @@ def package_holds_what_runs(s):
             raise Failure(f"expected the zip to hold at its top {expected_top}; it holds {top}")
         plugins = sorted(n for n in names if n.startswith("plugins/"))
         expected_plugins = ["plugins/imageformats/qico.dll", "plugins/platforms/qwindows.dll",
-                            "plugins/styles/qwindowsvistastyle.dll"]
+                            f"plugins/styles/{s.opts.style_plugin}"]
         if plugins != expected_plugins:
             raise Failure(f"expected the plugins {expected_plugins}; the zip holds {plugins}")
         texts = {n[len(LICENCES):]: z.read(n).decode("utf-8", errors="replace").replace("\r\n", "\n")
@@ -706,7 +708,7 @@ def run_scenarios(scenarios, make_scenario, setup, setup_name, options, paths):
 def main():
     return run_scenarios(SCENARIOS, WineScenario, setup, SETUP,
                          options=("build", "cpack", "places", "system-errors", "qt-bin", "package", "standin",
-                                  "demo-motd", "master", "objdump", "examples"),
+                                  "demo-motd", "master", "objdump", "style-plugin", "examples"),
                          paths=("build", "places", "system-errors", "qt-bin", "standin", "demo-motd", "examples"))
 
 

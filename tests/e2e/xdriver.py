@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Drives a real program in a private X display the way a person would:
 xdotool presses keys and clicks at places on its windows, and windows are

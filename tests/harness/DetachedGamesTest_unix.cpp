@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The test program waits for the games it started, and for them alone: a
 // child that QProcess started keeps its exit for QProcess to read.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Runs RUN (a program of window tests, its words separated by |) whose first
 # test never ends: the program must end failing, saying why, before its

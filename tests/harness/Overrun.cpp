@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The tests of harness.overrun-ends-the-program, in this order in one
 // program: the first runs past the program's limit, the second would run on

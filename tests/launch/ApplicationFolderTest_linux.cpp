@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Where the launcher finds its application folder, on systems whose file
 // names are bytes: the probe, built from the launcher's own rule, is put

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How each engine splits the line it is given, counted after the program:
 // the words at blanks that a Linux game is handed, and on Windows the raw

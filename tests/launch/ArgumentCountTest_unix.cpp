@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The count that decides off Windows: the words a game is handed, at the
 // line's blanks, whatever they hold.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The count that decides on Windows: the shown line as the system hands it
 // to the game, in the system code page (Windows-1252 in these tests), split

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Where the launcher looks for a Quake II CD, as id's engine does before it
 // adds its 3 arguments: through stand-ins for the drive calls, as Wine has no

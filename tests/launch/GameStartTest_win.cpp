@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Starting the game on Windows: the raw command line, the folder and the
 // maximized window that Windows hands it, a game that needs administrator

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Prints the application folder as the launcher finds it at start: the path
 // it would use, in the file system's bytes (empty when it cannot use the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The flush that finishes a save, failing as a network disk's late write
 // error makes it: such an error shows only there, so a save that did not

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The message of the day's file as a server operator's machine has it: odd
 // kinds of file, links, limits, other owners. Each case is loaded as the

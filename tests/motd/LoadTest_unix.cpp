@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loads that only a POSIX system can stage: a read error after the open, and
 // permission bits that keep a user out.

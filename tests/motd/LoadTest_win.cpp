@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loads as a Windows player meets them: a file that another program holds
 // open, and the read-only attribute.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Saves that only a POSIX system can stage: permission bits, which a forked
 // child as an unprivileged user meets, and a file-size limit, which would

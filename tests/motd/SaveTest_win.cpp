@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Saves as a Windows player meets them: the read-only attribute, a file
 // that another program holds open, other names (NTFS hard links) and the

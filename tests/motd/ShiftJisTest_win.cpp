@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The message of the day in the system code page of a Japanese Windows,
 // Shift JIS (932): characters of one byte or two, and bytes that are no

@@ -1,56 +1,66 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Every file of the project names its licence: in an SPDX line among its
-first lines, or, for a file that cannot carry a comment, through REUSE.toml.
-LICENSE holds the text of the licence the lines name.
+"""Every file of the project names the launcher's licence and its copyright
+holder: in SPDX lines among its first lines, or, for a file that cannot
+carry a comment, in its FILE.license beside it. The font's licence alone is
+another's. LICENSE and LICENSES/ hold the text of the licence the lines
+name. `reuse lint` checks the form; this checks which licence it is.
 
     licence_test.py SOURCE_DIR
 """
 
 import os
-import re
 import subprocess
 import sys
-import tomllib
 
 SOURCE = os.path.abspath(sys.argv[1])
-TAG = "SPDX-License-Identifier: GPL-2.0-or-later"
+# Split, so that this file's own lines are not taken for its licence.
+SPDX = "SPDX-"
+TAGS = [SPDX + "License-Identifier: GPL-2.0-or-later", SPDX + "FileCopyrightText: The Zorvix Launch developers"]
+# Files under another's licence, with the licence their FILE.license names.
+OTHERS = {"resources/fonts/LiberationSans-LICENSE.txt": SPDX + "License-Identifier: OFL-1.1"}
+# The licence texts themselves.
+TEXTS = ("LICENSE", "LICENSES/")
 failures = []
-
-with open(os.path.join(SOURCE, "REUSE.toml"), "rb") as f:
-    annotated = [p for a in tomllib.load(f)["annotations"]
-                 for p in ([a["path"]] if isinstance(a["path"], str) else a["path"])]
-
-
-def glob_regex(pattern):
-    # REUSE's globs: "**" crosses folders, "*" does not.
-    parts = re.split(r"(\*\*/?|\*)", pattern)
-    regex = "".join(".*" if p.startswith("**") else "[^/]*" if p == "*" else re.escape(p) for p in parts)
-    return re.compile(regex + r"\Z")
-
-
-annotated = [glob_regex(p) for p in annotated]
-
-
-def covered(path):
-    return any(r.match(path) for r in annotated)
-
 
 files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached", "--others", "--exclude-standard"],
                        check=True, capture_output=True, text=True).stdout.split("\n")
 files = [f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))]
 if len(files) < 50:
     failures.append(f"only {len(files)} files found in {SOURCE}")
-for path in files:
+
+
+def head(path, size=600):
     with open(os.path.join(SOURCE, path), "rb") as f:
-        head = f.read(600)
-    if TAG.encode() not in head and not covered(path):
-        failures.append(f"{path}: no '{TAG}' line in its first lines, and not in REUSE.toml")
+        return f.read(size)
+
+
+for path in files:
+    if path.startswith(TEXTS) or path.endswith(".license"):
+        continue
+    sidecar = path + ".license"
+    if path in OTHERS:
+        if not os.path.isfile(os.path.join(SOURCE, sidecar)) or OTHERS[path].encode() not in head(sidecar):
+            failures.append(f"{path}: expected '{OTHERS[path]}' in {sidecar}")
+        continue
+    where = sidecar if os.path.isfile(os.path.join(SOURCE, sidecar)) else path
+    text = head(where)
+    missing = [tag for tag in TAGS if tag.encode() not in text]
+    if missing:
+        failures.append(f"{path}: no {missing} line in the first lines of {where}")
+for path in files:
+    if path.endswith(".license") and path[:-len(".license")] not in files:
+        failures.append(f"{path}: the file it speaks for, {path[:-len('.license')]}, is not there")
 
 with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as f:
     licence = f.read()
 if "GNU GENERAL PUBLIC LICENSE" not in licence or "Version 2, June 1991" not in licence:
     failures.append("LICENSE does not hold the text of the GNU GPL, version 2")
+# LICENSE is what the packages carry; LICENSES/ is where REUSE looks.
+with open(os.path.join(SOURCE, "LICENSES", "GPL-2.0-or-later.txt"), encoding="utf-8") as f:
+    if f.read() != licence:
+        failures.append("LICENSES/GPL-2.0-or-later.txt is not LICENSE's text")
 
 for failure in failures:
     print(failure, file=sys.stderr)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 """What scripts/windows/qt does before it builds: the deb-src entries it
 makes from a machine's APT sources, the cache key of its Qt, and the lock

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the stand-in learns of its start where a program gets its arguments
 // one by one: they and the working folder are all there is.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in for the Quake II program, for tests and the demo. It writes the
 // arguments it was started with, one a line, to the file named by

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Which presses are a held key repeating: those Qt marks, and on X11, where
 // Qt misses some, a press at the very moment its key was released. A button,

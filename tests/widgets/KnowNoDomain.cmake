@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Fails if a file of widgets/ includes a header of app/, launch/ or motd/:
 # the controls stay usable without the launcher's domain or its windows.

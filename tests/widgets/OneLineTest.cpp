@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A single-line box's text after an edit: line breaks and tabs become
 // blanks, a NUL goes, and the maximum length holds for the converted text

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The two-row tab control: where its headers and pages stand, and how the
 // mouse, the arrow keys and the access keys make a tab current.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for the message-of-the-day load, from the file's bytes to
 // what the editor shows. Besides memory and undefined-behaviour errors it

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The Zorvix Launch developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Runs the fuzzer from its seeds alone, with a fresh corpus each time, so a
 # run is the same run every time.
