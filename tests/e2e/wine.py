@@ -451,20 +451,37 @@ def no_program_is_named_in_the_reason(s):
     expect_launch_failure(s, "the message that quake2.exe is no program", words.replace("%1", GAME_PATH))
 
 
-def fifty_arguments_ask_first(s):
-    """At 50 arguments Ctrl+L asks first, in plain words with Yes and No, as
-    Ctrl+C on the box copies them; N starts nothing, Y starts the raw line
-    whole. At 49 the game starts at once."""
-    s.lay_out()
+# The question, in the words Ctrl+C on its box copies, for a line of 50.
+FIFTY_ARGUMENTS_QUESTION = (
+    "The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+    "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
+
+
+def expect_no_question(s, what):
+    """The game started at once for `what`: no question came up."""
+    if s.display.windows("^Too Many Arguments$"):
+        raise Failure(f"expected no question {what}; it was asked")
+
+
+def start_dedicated_server(s):
+    """The launcher started and handed over, set for a dedicated server on
+    q2dm1: the lines whose length the question is about."""
     s.start()
     s.hand_over()
     s.click_tab(MAPS)
     s.type_into("txtMap", "q2dm1")
     s.click_tab(SERVER)
     s.click("chkDedicated")
+
+
+def fifty_arguments_ask_first(s):
+    """At 50 arguments Ctrl+L asks first, in plain words with Yes and No, as
+    Ctrl+C on the box copies them; N starts nothing, Y starts the raw line
+    whole. At 49 the game starts at once."""
+    s.lay_out()
+    start_dedicated_server(s)
     fifty = e2e.host_named(s, 30)
-    text = ("The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
-            "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
+    text = FIFTY_ARGUMENTS_QUESTION
     for key, starts in (("n", 0), ("y", 1)):
         s.display.focus(s.main)
         s.display.key("ctrl+l")
@@ -489,8 +506,7 @@ def fifty_arguments_ask_first(s):
     forty_nine = e2e.host_named(s, 29)
     s.display.key("ctrl+l")
     s.expect_start("Ctrl+L at 49 arguments", " " + " ".join(forty_nine))
-    if s.display.windows("^Too Many Arguments$"):
-        raise Failure("expected no question at 49 arguments; it was asked")
+    expect_no_question(s, "at 49 arguments")
 
 
 def insert_cd(s, letter="x"):
@@ -510,12 +526,6 @@ def insert_cd(s, letter="x"):
     return game
 
 
-def expect_no_question(s, what):
-    """The game started at once for `what`: no question came up."""
-    if s.display.windows("^Too Many Arguments$"):
-        raise Failure(f"expected no question {what}; it was asked")
-
-
 def cd_arguments_counted(s):
     r"""With the Quake II CD in a CD-ROM drive, id's engine adds +set cddir
     X:\install\data, 3 arguments: at 47 Ctrl+L asks first, giving 50, and Y
@@ -523,15 +533,9 @@ def cd_arguments_counted(s):
     starts at once. With the CD's quake2.exe gone, 47 starts at once too."""
     s.lay_out()
     cd_game = insert_cd(s)
-    s.start()
-    s.hand_over()
-    s.click_tab(MAPS)
-    s.type_into("txtMap", "q2dm1")
-    s.click_tab(SERVER)
-    s.click("chkDedicated")
+    start_dedicated_server(s)
     forty_seven = e2e.host_named(s, 27)
-    text = ("The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
-            "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
+    text = FIFTY_ARGUMENTS_QUESTION
     s.display.focus(s.main)
     s.display.key("ctrl+l")
     box = s.display.wait_for_window("Too Many Arguments", "the question at 47 arguments with the CD")
