@@ -54,6 +54,7 @@ Var ZipInstall  ; 1 when the folder holds the launcher of a zip, and no list
 Var Others      ; the files of others that the install would write over
 Var Top         ; $INSTDIR without a backslash at its end
 Var Long        ; $Top in the \\?\ form, which Windows takes literally
+Var Folder      ; the folder as Windows records it: "E:\" for a drive's root
 Var Skipped     ; the lines of a list that name no file of ours
 Var InPlace     ; 1 when the uninstaller runs from the folder (_?=)
 
@@ -232,6 +233,11 @@ Function ${un}SetTop
   ${Else}
     StrCpy $Long "\\?\$Top"
   ${EndIf}
+  ; NSIS drops a root's backslash, and "E:" alone is the current folder
+  ; on E:.
+  StrCpy $Folder $Top
+  StrCpy $0 $Top "" 1
+  ${IfThen} $0 == ":" ${|} StrCpy $Folder "$Top\" ${|}
 FunctionEnd
 !macroend
 
@@ -242,7 +248,11 @@ FunctionEnd
 Function ${un}ReadLine
   ClearErrors
   FileRead $R8 $R0
-  ${IfThen} ${Errors} ${|} Return ${|}
+  ; The test clears the flag.
+  ${If} ${Errors}
+    SetErrors
+    Return
+  ${EndIf}
   StrCpy $R1 $R0 "" -1
   StrLen $R2 $R0
   ${If} $R1 != "$\n"
@@ -576,6 +586,7 @@ Section "Zorvix Launch"
   ${EndIf}
 
   ; Started in the Quake II folder, the output path here.
+  SetOutPath $Folder
   SetShellVarContext current
   CreateShortcut "${ZL_SHORTCUT}" "$INSTDIR\${ZL_EXE}" "" "$INSTDIR\${ZL_EXE}" 0
 
@@ -583,7 +594,7 @@ Section "Zorvix Launch"
   WriteRegStr HKCU "${ZL_KEY}" DisplayVersion "${ZL_VERSION}"
   WriteRegStr HKCU "${ZL_KEY}" Publisher "${ZL_PUBLISHER}"
   WriteRegStr HKCU "${ZL_KEY}" DisplayIcon "$INSTDIR\${ZL_EXE},0"
-  WriteRegStr HKCU "${ZL_KEY}" InstallLocation "$INSTDIR"
+  WriteRegStr HKCU "${ZL_KEY}" InstallLocation "$Folder"
   WriteRegStr HKCU "${ZL_KEY}" UninstallString '"$INSTDIR\${ZL_UNINSTALLER}"'
   WriteRegStr HKCU "${ZL_KEY}" QuietUninstallString '"$INSTDIR\${ZL_UNINSTALLER}" /S'
   WriteRegDWORD HKCU "${ZL_KEY}" EstimatedSize ${ZL_SIZE_KB}
