@@ -585,8 +585,9 @@ Section "Zorvix Launch"
     FileClose $R8
   ${EndIf}
 
-  ; Started in the Quake II folder, the output path here.
-  SetOutPath $Folder
+  ; Started in the Quake II folder, the output path here; set directly, as
+  ; SetOutPath drops a root's backslash.
+  StrCpy $OUTDIR $Folder
   SetShellVarContext current
   CreateShortcut "${ZL_SHORTCUT}" "$INSTDIR\${ZL_EXE}" "" "$INSTDIR\${ZL_EXE}" 0
 

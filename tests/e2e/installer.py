@@ -238,17 +238,22 @@ class InstallerScenario(wine.WineScenario):
                           f"status {status}; it ended with {code} {out}")
 
     def entry(self):
-        """The Apps & features entry's values, by name, or None."""
+        """The Apps & features entry's values, by name, or None. Exported, as
+        reg query writes in the console's code page."""
         env = dict(os.environ, **self.env)
-        result = subprocess.run(["wine", "reg", "query", ENTRY], env=env, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=60)
+        exported = os.path.join(self.prefix, "drive_c", "entry.reg")
+        result = subprocess.run(["wine", "reg", "export", ENTRY, "C:\\entry.reg", "/y"], env=env,
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
         if result.returncode != 0:
             return None
+        with open(exported, "rb") as f:
+            text = f.read().decode("utf-16")
+        os.remove(exported)
         values = {}
-        for line in result.stdout.decode("utf-8", errors="replace").splitlines():
-            m = re.match(r"\s+(\S+)\s+(REG_\w+)\s+(.*?)\s*$", line)
+        for line in text.splitlines():
+            m = re.fullmatch(r'"([^"]+)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))', line)
             if m:
-                values[m.group(1)] = int(m.group(3), 16) if m.group(2) == "REG_DWORD" else m.group(3)
+                values[m.group(1)] = int(m.group(3), 16) if m.group(3) else re.sub(r"\\(.)", r"\1", m.group(2))
         return values
 
     def shortcut(self):
