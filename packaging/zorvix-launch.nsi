@@ -330,6 +330,11 @@ Function ${un}RemoveLine
     ${AndIf} $R1 <> 2
     ${AndIf} $R1 <> 3
       StrCpy $R9 $R1
+    ${ElseIf} $R3 <> 0
+      ; Removed when its last handle closes, or (Wine) not at all: only a
+      ; file that is gone is removed.
+      System::Call 'kernel32::GetFileAttributesW(w R2) i .R3'
+      ${IfThen} $R3 <> -1 ${|} StrCpy $R9 80 ${|}
     ${EndIf}
   ${EndIf}
 FunctionEnd

@@ -591,8 +591,9 @@ def list_read_as_plain_names(s):
 
 def uninstall_while_it_runs(s):
     """An uninstall while the launcher runs removes nothing, says so with
-    status 2, and keeps the list, the entry and the shortcut; closed, it
-    goes. Without a list, the uninstall removes the entry and the shortcut
+    status 2, and keeps the list, the entry and the shortcut. Closed, a file
+    that cannot be removed during the run keeps the list, the uninstaller,
+    the entry and the shortcut, with status 3; then it goes. Without a list, the uninstall removes the entry and the shortcut
     and no file."""
     s.lay_out()
     s.install()
@@ -605,6 +606,26 @@ def uninstall_while_it_runs(s):
     stop_wine(dict(os.environ, **s.env))
     s.display.__exit__(None, None, None)
     s.display = None
+
+    # A file that cannot go once the uninstall has begun: its folder no longer
+    # takes a removal, which opening the file does not show.
+    late = "zorvix-launch-licences/qt-3rdparty/zlib/LICENSE"
+    folder = os.path.dirname(os.path.join(s.quake, late))
+    listed, entry, shortcut = snapshot(s.quake)[0][LIST], s.entry(), s.shortcut()
+    mode = os.stat(folder).st_mode
+    os.chmod(folder, stat.S_IMODE(mode) & ~0o222)
+    try:
+        s.uninstall(in_place=True, status=3)
+    finally:
+        os.chmod(folder, stat.S_IMODE(mode))
+    files = snapshot(s.quake)[0]
+    left = sorted(set(files) - set(s.theirs))
+    s.expect_theirs_kept("after an uninstall that could not remove a file")
+    if left != sorted([late, LIST, UNINSTALLER]) or files[LIST] != listed or s.entry() != entry \
+            or s.shortcut() != shortcut:
+        raise Failure(f"expected an uninstall that could not remove {late} to leave it, the list as it was, the "
+                      f"uninstaller, the entry and the shortcut; there are {left}, the entry is {s.entry()}, the "
+                      f"shortcut {'there' if s.shortcut() else 'gone'}")
     s.uninstall()
     s.expect_nothing_of_ours("after the uninstall once the launcher is closed")
 
