@@ -43,8 +43,9 @@ UNINSTALLER = "zorvix-launch-uninstall.exe"
 LIST = "zorvix-launch-files.txt"
 ENTRY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
 SETUP_TITLE = "Zorvix Launch Setup"
+UNINSTALL_TITLE = "Zorvix Launch Uninstall"
 # The errors whose system's words the installer shows, by their codes.
-SYSTEM_ERRORS = {"accessDenied": "5"}
+SYSTEM_ERRORS = {"accessDenied": "5", "sharingViolation": "32"}
 EARLIER = "0.0.0.1"
 # What the earlier version wrote and this one does not: a folder it alone
 # made, left empty, and one where another program has put a file since.
@@ -338,15 +339,25 @@ class InstallerScenario(wine.WineScenario):
             # It stays, as NSIS's own uninstallers do: the caller removes it.
             os.remove(os.path.join(self.quake, UNINSTALLER))
 
-    def show_installer(self):
-        """The installer shown, on its folder page for the Quake II folder;
-        returns its window. The prefix's server and services first, as for
-        the launcher."""
+    def show(self):
+        """A display for the installer's windows, and the prefix's server and
+        services first, as for the launcher."""
         self.display = Display(self.dir).__enter__()
         env = self.display.env(self.env)
         log = os.path.join(self.dir, "wine.log")
         run(["wineserver", "--persistent"], "wineserver --persistent", env, log=log)
         run(["wineboot"], "wineboot", env, log=log)
+
+    def hide(self):
+        stop_wine(dict(os.environ, **self.env))
+        self.display.__exit__(None, None, None)
+        self.display = None
+
+    def show_installer(self):
+        """The installer shown, on its folder page for the Quake II folder;
+        returns its window."""
+        self.show()
+        env = self.display.env(self.env)
         self.program = Program(self.display, ["wine", self.installer(), *silent_folder(QUAKE)], self.dir, self.dir,
                                env=env)
         # The installer's window has a blank after its caption.
@@ -366,6 +377,25 @@ class InstallerScenario(wine.WineScenario):
         if not box:
             raise Failure(f"expected Install on {what} to bring a message; nothing was shown")
         return box[0], self.message(box[0], SETUP_TITLE)
+
+    def uninstall_shown(self, what):
+        """The uninstaller shown in place, in the display that runs, and
+        Uninstall on its page; returns the program and the title, text and
+        buttons of the message box it brings."""
+        program = Program(self.display, ["wine", ntpath.join(QUAKE, UNINSTALLER), *("_?=" + QUAKE).split(" ")],
+                          self.dir, self.dir, env=self.display.env(self.env))
+        page = wait_until(lambda: self.display.windows(f"^{UNINSTALL_TITLE} ?$"), 30)
+        if len(page) != 1:
+            program.stop()
+            raise Failure(f"expected the uninstaller's window, {UNINSTALL_TITLE!r}; shown instead: "
+                          f"{self.display.shown_names() or 'nothing'}")
+        self.display.focus(page[0])
+        self.display.key("Return")
+        box = wait_until(lambda: [w for w in self.display.windows(f"^{UNINSTALL_TITLE}$") if w != page[0]], 15)
+        if not box:
+            program.stop()
+            raise Failure(f"expected Uninstall {what} to bring a message; nothing was shown")
+        return program, self.message(box[0], UNINSTALL_TITLE)
 
     def message(self, box, title):
         """The title, text and buttons of the system's message box titled so,
@@ -561,7 +591,9 @@ def install_over_the_zip(s):
 # Windows would take for a file of others' or for several.
 DAMAGED = ["*", "zorvix\\*", "quake2.exe.", "quake2.exe ", "baseq2\\*.pak", "readme.tx?", "zorvix\\motd.txt.",
            "zorvix \\motd.txt", "..\\Quake 2\\readme.txt", "\\readme.txt", "/readme.txt", "C:readme.txt",
-           "baseq2\\\\pak0.pak", "a" * 1023 + "readme.txt", "zorvix\\", "baseq2\\"]
+           "baseq2\\\\pak0.pak", "a" * 1023 + "readme.txt"]
+# Plain names of others' folders, which hold files: removed only if empty.
+FOLDERS_OF_OTHERS = ["zorvix\\", "baseq2\\"]
 # And lines that differ from a name of this version's by what Windows drops.
 NEAR_OURS = ["Qt6Core.dll.", "zorvix-launch.exe ", "plugins\\platforms\\qwindows.dll."]
 
@@ -577,11 +609,19 @@ def list_read_as_plain_names(s):
     the earlier version keeps what it has just installed."""
     s.lay_out()
     s.install()
-    damage_list(s, DAMAGED)
-    s.uninstall()
+    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS)
+    s.show()
+    program, (title, text, buttons) = s.uninstall_shown("with a damaged list")
+    said = text.split("\n")
+    expected = [line if len(line) < 1000 else "(a line of more than 1000 characters)" for line in DAMAGED]
+    if not said[0].startswith(f"These lines of {LIST} name no file") or said[1:] != [""] + expected:
+        raise Failure(f"expected the uninstaller to list the lines it left alone, {expected}; it says {said}")
+    program.stop()
+    s.hide()
+    os.remove(os.path.join(s.quake, UNINSTALLER))  # run in place
     s.expect_nothing_of_ours("after the uninstall with a damaged list")
     s.install(earlier=True)
-    damage_list(s, DAMAGED + NEAR_OURS)
+    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS + NEAR_OURS)
     s.install(folder=None)
     s.expect_installed("after the upgrade over a damaged list")
     damage_list(s, DAMAGED)
@@ -601,6 +641,14 @@ def uninstall_while_it_runs(s):
     s.hand_over()
     s.uninstall(in_place=True, status=2)
     s.expect_installed("after an uninstall while the launcher runs")
+    program, (title, text, buttons) = s.uninstall_shown("while the launcher runs")
+    program.stop()
+    words = s.system["sharingViolation"]
+    named = re.search(r"\n" + re.escape(QUAKE) + r"\\(\S+):\n" + re.escape(words) + "\n", text)
+    if "Nothing was removed" not in text or not named or named.group(1).replace("\\", "/") not in s.zip:
+        raise Failure(f"expected the uninstaller to say that nothing was removed, naming a file of the launcher's "
+                      f"and, in the system's words, {words!r}; it says {text!r}")
+    s.expect_installed("after the uninstaller's message while the launcher runs")
     s.program.stop()
     s.program = None
     stop_wine(dict(os.environ, **s.env))
