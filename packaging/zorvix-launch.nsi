@@ -223,7 +223,18 @@ FunctionEnd
 ; "\\?\E:" for a drive's root, "\\?\UNC\server\share" for a share.
 !macro SET_TOP un
 Function ${un}SetTop
-  StrCpy $Top $INSTDIR
+  ; Made full, as the \\?\ form takes no "/" or "..": with them, every
+  ; file would look gone.
+  ; "E:" alone is the current folder on E:, not its root.
+  StrCpy $1 $INSTDIR
+  StrCpy $0 $1 "" 1
+  ${IfThen} $0 == ":" ${|} StrCpy $1 "$1\" ${|}
+  System::Call 'kernel32::GetFullPathNameW(w r1, i ${NSIS_MAX_STRLEN}, w .r0, p 0) i .r1'
+  ${If} $1 = 0
+  ${OrIf} $1 >= ${NSIS_MAX_STRLEN}
+    StrCpy $0 $INSTDIR
+  ${EndIf}
+  StrCpy $Top $0
   StrCpy $0 $Top "" -1
   ${IfThen} $0 == "\" ${|} StrCpy $Top $Top -1 ${|}
   StrCpy $0 $Top 2
