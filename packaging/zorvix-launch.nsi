@@ -57,6 +57,7 @@ Var Long        ; $Top in the \\?\ form, which Windows takes literally
 Var Folder      ; the folder as Windows records it: "E:\" for a drive's root
 Var Skipped     ; the lines of a list that name no file of ours
 Var InPlace     ; 1 when the uninstaller runs from the folder (_?=)
+Var Machine     ; 1 for an install for every user: the entry in HKLM
 
 !include "${ZL_FILES}"
 
@@ -196,6 +197,8 @@ FunctionEnd
 ; else C:\Quake2.
 Function ProposeFolder
   ReadRegStr $0 HKCU "${ZL_KEY}" InstallLocation
+  ${IfThen} $0 != "" ${|} Goto found ${|}
+  ReadRegStr $0 HKLM "${ZL_KEY}" InstallLocation
   ${IfThen} $0 != "" ${|} Goto found ${|}
   Call FromRecords
   ${IfThen} $0 != "" ${|} Goto found ${|}
@@ -404,6 +407,47 @@ Function CannotWrite
   MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR. Nothing was installed.$\r$\n$\r$\n$1:$\r$\n$0$\r$\n$\r$\nClose Zorvix Launch if it is running. If the folder is under Program Files, right-click the installer and choose Run as administrator; saving the message of the day there needs the same rights." /SD IDOK
 FunctionEnd
 
+; $0: 1 if $Top is the folder $1 or lies in it.
+Function InFolder
+  StrLen $2 $1
+  StrCpy $0 $Top $2
+  StrCpy $3 $Top 1 $2
+  StrCpy $4 0
+  ${If} $1 != ""
+  ${AndIf} $0 == $1
+    ${If} $3 == "\"
+    ${OrIf} $3 == ""
+      StrCpy $4 1
+    ${EndIf}
+  ${EndIf}
+  StrCpy $0 $4
+FunctionEnd
+
+; $Machine and the shell's context: an install with administrator rights
+; under Program Files, which only administrators can write, is for every
+; user (the entry in HKLM, the shortcut in the common Start menu), so that
+; a player who gave an administrator's password finds it in their own
+; Apps & features. Any other install is the current user's.
+Function ChooseUsers
+  StrCpy $Machine 0
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $0 == "Admin"
+    StrCpy $1 $PROGRAMFILES64
+    Call InFolder
+    ${If} $0 = 0
+      StrCpy $1 $PROGRAMFILES32
+      Call InFolder
+    ${EndIf}
+    StrCpy $Machine $0
+  ${EndIf}
+  ${If} $Machine = 1
+    SetShellVarContext all
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+FunctionEnd
+
 ; $0 and $1: folders; $0 is "" unless they are the same one.
 Function SameFolder
   StrCpy $2 $0 "" -1
@@ -450,6 +494,7 @@ FunctionEnd
 ; Sets the error flag if not.
 Function CheckFolder
   Call SetTop
+  Call ChooseUsers
   ${IfNot} ${FileExists} "$INSTDIR\quake2.exe"
     MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "There is no quake2.exe in $INSTDIR.$\r$\n$\r$\nZorvix Launch starts Quake II from the folder it is in, so it belongs in the Quake II folder itself. Install it here anyway?" /SD IDNO IDYES goOn
     SetErrors
@@ -458,6 +503,9 @@ Function CheckFolder
   ${EndIf}
   ; One install at a time: they would share the entry and the shortcut.
   ReadRegStr $5 HKCU "${ZL_KEY}" InstallLocation
+  ${If} $5 == ""
+    ReadRegStr $5 HKLM "${ZL_KEY}" InstallLocation
+  ${EndIf}
   StrCpy $0 $5
   StrCpy $1 $INSTDIR
   Call SameFolder
@@ -559,6 +607,7 @@ FunctionEnd
 Section "Zorvix Launch"
   SetOutPath $INSTDIR
   Call SetTop
+  Call ChooseUsers
   ; CheckFolder has read the earlier install's list, to keep what it made
   ; ours and to remove what it wrote that this version does not.
   !insertmacro ZL_NOTE_FOLDERS
@@ -604,19 +653,18 @@ Section "Zorvix Launch"
   ; Started in the Quake II folder, the output path here; set directly, as
   ; SetOutPath drops a root's backslash.
   StrCpy $OUTDIR $Folder
-  SetShellVarContext current
   CreateShortcut "${ZL_SHORTCUT}" "$INSTDIR\${ZL_EXE}" "" "$INSTDIR\${ZL_EXE}" 0
 
-  WriteRegStr HKCU "${ZL_KEY}" DisplayName "${ZL_NAME}"
-  WriteRegStr HKCU "${ZL_KEY}" DisplayVersion "${ZL_VERSION}"
-  WriteRegStr HKCU "${ZL_KEY}" Publisher "${ZL_PUBLISHER}"
-  WriteRegStr HKCU "${ZL_KEY}" DisplayIcon "$INSTDIR\${ZL_EXE},0"
-  WriteRegStr HKCU "${ZL_KEY}" InstallLocation "$Folder"
-  WriteRegStr HKCU "${ZL_KEY}" UninstallString '"$INSTDIR\${ZL_UNINSTALLER}"'
-  WriteRegStr HKCU "${ZL_KEY}" QuietUninstallString '"$INSTDIR\${ZL_UNINSTALLER}" /S'
-  WriteRegDWORD HKCU "${ZL_KEY}" EstimatedSize ${ZL_SIZE_KB}
-  WriteRegDWORD HKCU "${ZL_KEY}" NoModify 1
-  WriteRegDWORD HKCU "${ZL_KEY}" NoRepair 1
+  WriteRegStr SHCTX "${ZL_KEY}" DisplayName "${ZL_NAME}"
+  WriteRegStr SHCTX "${ZL_KEY}" DisplayVersion "${ZL_VERSION}"
+  WriteRegStr SHCTX "${ZL_KEY}" Publisher "${ZL_PUBLISHER}"
+  WriteRegStr SHCTX "${ZL_KEY}" DisplayIcon "$INSTDIR\${ZL_EXE},0"
+  WriteRegStr SHCTX "${ZL_KEY}" InstallLocation "$Folder"
+  WriteRegStr SHCTX "${ZL_KEY}" UninstallString '"$INSTDIR\${ZL_UNINSTALLER}"'
+  WriteRegStr SHCTX "${ZL_KEY}" QuietUninstallString '"$INSTDIR\${ZL_UNINSTALLER}" /S'
+  WriteRegDWORD SHCTX "${ZL_KEY}" EstimatedSize ${ZL_SIZE_KB}
+  WriteRegDWORD SHCTX "${ZL_KEY}" NoModify 1
+  WriteRegDWORD SHCTX "${ZL_KEY}" NoRepair 1
 SectionEnd
 
 ; -- removing it -------------------------------------------------------------------
@@ -625,17 +673,38 @@ Function un.onInit
   SetRegView 64
 FunctionEnd
 
-; The entry and the shortcut, if the entry is this folder's: never those of
-; an install elsewhere.
-Function un.RemoveEntry
-  ReadRegStr $0 HKCU "${ZL_KEY}" InstallLocation
+; $0: 1 if the entry whose InstallLocation is $0 is this folder's.
+Function un.OursEntry
   StrCpy $1 $0 "" -1
   ${IfThen} $1 == "\" ${|} StrCpy $0 $0 -1 ${|}
   ${If} $0 != ""
   ${AndIf} $0 == $Top
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+FunctionEnd
+
+; $Machine and the shell's context, from where this folder's entry is.
+Function un.ChooseUsers
+  ReadRegStr $0 HKLM "${ZL_KEY}" InstallLocation
+  Call un.OursEntry
+  StrCpy $Machine $0
+  ${If} $Machine = 1
+    SetShellVarContext all
+  ${Else}
     SetShellVarContext current
+  ${EndIf}
+FunctionEnd
+
+; The entry and the shortcut, if the entry is this folder's: never those of
+; an install elsewhere.
+Function un.RemoveEntry
+  ReadRegStr $0 SHCTX "${ZL_KEY}" InstallLocation
+  Call un.OursEntry
+  ${If} $0 = 1
     Delete "${ZL_SHORTCUT}"
-    DeleteRegKey HKCU "${ZL_KEY}"
+    DeleteRegKey SHCTX "${ZL_KEY}"
   ${EndIf}
 FunctionEnd
 
@@ -672,6 +741,17 @@ FunctionEnd
 ; still listed, with the entry and the shortcut, to be run again.
 Section "Uninstall"
   Call un.SetTop
+  Call un.ChooseUsers
+  ; An install for every user is removed with the rights it was made with.
+  ${If} $Machine = 1
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 != "Admin"
+      MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch was installed in $INSTDIR for every user, with administrator rights, and only they can remove it. Nothing was removed.$\r$\n$\r$\nIn the folder, right-click ${ZL_UNINSTALLER} and choose Run as administrator." /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
   ${IfNot} ${FileExists} "$INSTDIR\${ZL_LIST}"
     MessageBox MB_YESNO|MB_ICONSTOP "There is no list of what was installed in $INSTDIR (${ZL_LIST}), so no file was removed.$\r$\n$\r$\nRemove the entry of Zorvix Launch in Apps & features and its Start menu shortcut?" /SD IDYES IDNO keep
     Call un.RemoveEntry

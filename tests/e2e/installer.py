@@ -41,7 +41,7 @@ from xdriver import Display, Failure, Program, wait_until  # noqa: E402
 SETUP = "installer-setup"   # the setup's folder under --work
 UNINSTALLER = "zorvix-launch-uninstall.exe"
 LIST = "zorvix-launch-files.txt"
-ENTRY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
+KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
 SETUP_TITLE = "Zorvix Launch Setup"
 UNINSTALL_TITLE = "Zorvix Launch Uninstall"
 # The errors whose system's words the installer shows, by their codes.
@@ -176,6 +176,9 @@ class InstallerScenario(wine.WineScenario):
             self.system.update(json.load(f))
         self.zip = zip_files(self.package())
         self.theirs = {}
+        # An install for every user of the machine: the entry in HKLM, the
+        # shortcut in the common Start menu.
+        self.machine = False
 
     def installer(self, earlier=False):
         return os.path.join(self.made, "earlier-setup.exe" if earlier else "setup.exe")
@@ -238,12 +241,15 @@ class InstallerScenario(wine.WineScenario):
             raise Failure(f"expected the silent install into {folder or 'the folder it proposes'} to end with "
                           f"status {status}; it ended with {code} {out}")
 
-    def entry(self):
-        """The Apps & features entry's values, by name, or None. Exported, as
-        reg query writes in the console's code page."""
+    def entry(self, machine=None):
+        """The Apps & features entry's values, by name, or None: the current
+        user's, or the machine's. Exported, as reg query writes in the
+        console's code page."""
+        machine = self.machine if machine is None else machine
         env = dict(os.environ, **self.env)
         exported = os.path.join(self.prefix, "drive_c", "entry.reg")
-        result = subprocess.run(["wine", "reg", "export", ENTRY, "C:\\entry.reg", "/y"], env=env,
+        key = ("HKLM\\" if machine else "HKCU\\") + KEY
+        result = subprocess.run(["wine", "reg", "export", key, "C:\\entry.reg", "/y"], env=env,
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
         if result.returncode != 0:
             return None
@@ -257,12 +263,15 @@ class InstallerScenario(wine.WineScenario):
                 values[m.group(1)] = int(m.group(3), 16) if m.group(3) else re.sub(r"\\(.)", r"\1", m.group(2))
         return values
 
-    def shortcut(self):
-        """The Start menu shortcut's bytes, or None."""
-        users = os.path.join(self.prefix, "drive_c", "users")
-        for user in os.listdir(users):
-            path = os.path.join(users, user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
-                                "Programs", "Zorvix Launch.lnk")
+    def shortcut(self, machine=None):
+        """The Start menu shortcut's bytes, or None: the current user's, or
+        the common one."""
+        machine = self.machine if machine is None else machine
+        menus = [os.path.join(self.prefix, "drive_c", "ProgramData")] if machine else \
+            [os.path.join(self.prefix, "drive_c", "users", user, "AppData", "Roaming")
+             for user in os.listdir(os.path.join(self.prefix, "drive_c", "users"))]
+        for menu in menus:
+            path = os.path.join(menu, "Microsoft", "Windows", "Start Menu", "Programs", "Zorvix Launch.lnk")
             if os.path.exists(path):
                 with open(path, "rb") as f:
                     return f.read()
@@ -317,9 +326,12 @@ class InstallerScenario(wine.WineScenario):
         if left or folders_left:
             raise Failure(f"{when}: expected nothing of the launcher's left in the folder; there are still "
                           f"{left} and the folders {folders_left}")
-        if self.entry() is not None or self.shortcut() is not None:
-            raise Failure(f"{when}: expected the Apps & features entry and the shortcut to be gone; the entry is "
-                          f"{self.entry()}, the shortcut {'there' if self.shortcut() else 'gone'}")
+        entries = [self.entry(machine) for machine in (False, True)]
+        shortcuts = [self.shortcut(machine) for machine in (False, True)]
+        if entries != [None, None] or shortcuts != [None, None]:
+            raise Failure(f"{when}: expected the Apps & features entries and the shortcuts to be gone; the user's "
+                          f"and the machine's entries are {entries}, and {sum(1 for s in shortcuts if s)} shortcuts "
+                          "are left")
 
     def uninstall(self, in_place=False, status=0):
         """The entry's UninstallString, with /S, as a script of a player's;
@@ -742,6 +754,27 @@ def other_folders(s):
         s.expect_nothing_of_ours(f"after the uninstall in {what}")
 
 
+PROGRAM_FILES = "C:\\Program Files\\Quake II"
+
+
+def under_program_files(s):
+    """An install with administrator rights (Wine's user has them) under
+    Program Files is for every user: the entry in HKLM, the shortcut in the
+    common Start menu, none of the current user's; its uninstall removes
+    them."""
+    s.lay_out()
+    s.quake = s.unix_path(PROGRAM_FILES)
+    s.fill()
+    s.install(folder=PROGRAM_FILES)
+    s.machine = True
+    s.expect_installed("under Program Files", folder=PROGRAM_FILES)
+    if s.entry(machine=False) is not None or s.shortcut(machine=False) is not None:
+        raise Failure(f"expected no entry or shortcut of the current user's for an install for every user; the entry "
+                      f"is {s.entry(machine=False)}, the shortcut {'there' if s.shortcut(machine=False) else 'gone'}")
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall under Program Files")
+
+
 PLAYERS_README = "zorvix-launch-README.txt"
 
 
@@ -785,6 +818,7 @@ SCENARIOS = {
     "windows-installer-in-use": uninstall_while_it_runs,
     "windows-installer-two-folders": two_folders,
     "windows-installer-other-folders": other_folders,
+    "windows-installer-program-files": under_program_files,
     "windows-zip-readme": zip_readme_for_players,
 }
 
