@@ -645,8 +645,8 @@ def uninstall_while_it_runs(s):
     """An uninstall while the launcher runs removes nothing, says so with
     status 2, and keeps the list, the entry and the shortcut. Closed, a file
     that cannot be removed during the run keeps the list, the uninstaller,
-    the entry and the shortcut, with status 3; then it goes. Without a list, the uninstall removes the entry and the shortcut
-    and no file."""
+    the entry and the shortcut, with status 3; then it goes. Without a
+    list, the uninstall removes the entry and the shortcut and no file."""
     s.lay_out()
     s.install()
     s.start()
