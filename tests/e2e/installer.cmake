@@ -16,7 +16,10 @@ add_test(NAME e2e.windows-installer-setup
 set_tests_properties(e2e.windows-installer-setup PROPERTIES TIMEOUT 300 LABELS e2e
   FIXTURES_REQUIRED windows-package FIXTURES_SETUP windows-installer)
 foreach(scenario IN ITEMS windows-installer windows-installer-upgrade windows-installer-read-only
-                          windows-installer-no-game windows-installer-finds-quake windows-zip-readme)
+                          windows-installer-no-game windows-installer-finds-quake windows-zip-readme
+                          windows-installer-others-files windows-installer-over-zip windows-installer-plain-names
+                          windows-installer-in-use windows-installer-two-folders windows-installer-other-folders
+                          windows-installer-program-files)
   add_test(NAME e2e.${scenario}
     COMMAND ${installer_e2e} --scenario ${scenario}
       --standin $<TARGET_FILE:zorvix_standin>

@@ -24,6 +24,7 @@ from the temporary folder and returns at once, so each step waits for every
 program of the prefix to end."""
 
 import json
+import ntpath
 import os
 import re
 import shutil
@@ -35,16 +36,17 @@ import zipfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine  # noqa: E402
-from wine import GAME_PATH, LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
+from wine import LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
 from xdriver import Display, Failure, Program, wait_until  # noqa: E402
 
 SETUP = "installer-setup"   # the setup's folder under --work
 UNINSTALLER = "zorvix-launch-uninstall.exe"
 LIST = "zorvix-launch-files.txt"
-ENTRY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
+KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
 SETUP_TITLE = "Zorvix Launch Setup"
+UNINSTALL_TITLE = "Zorvix Launch Uninstall"
 # The errors whose system's words the installer shows, by their codes.
-SYSTEM_ERRORS = {"accessDenied": "5"}
+SYSTEM_ERRORS = {"accessDenied": "5", "sharingViolation": "32"}
 EARLIER = "0.0.0.1"
 # What the earlier version wrote and this one does not: a folder it alone
 # made, left empty, and one where another program has put a file since.
@@ -175,6 +177,9 @@ class InstallerScenario(wine.WineScenario):
             self.system.update(json.load(f))
         self.zip = zip_files(self.package())
         self.theirs = {}
+        # An install for every user of the machine: the entry in HKLM, the
+        # shortcut in the common Start menu.
+        self.machine = False
 
     def installer(self, earlier=False):
         return os.path.join(self.made, "earlier-setup.exe" if earlier else "setup.exe")
@@ -192,13 +197,25 @@ class InstallerScenario(wine.WineScenario):
             stop_wine(dict(os.environ, **self.env))
             shutil.rmtree(self.prefix)
         copy_prefix(os.path.join(self.shared, "wine"), self.prefix)
+        self.quake = self.unix_path(QUAKE)
+        self.fill(game)
+
+    def fill(self, game=True):
+        """The Quake II folder self.quake, as lay_out makes it."""
         os.makedirs(os.path.join(self.quake, "zorvix"))
         if game:
-            shutil.copy(self.opts.standin, self.unix_path(GAME_PATH))
-        shutil.copy(self.opts.demo_motd, self.motd_path())
+            shutil.copy(self.opts.standin, os.path.join(self.quake, "quake2.exe"))
+        shutil.copy(self.opts.demo_motd, os.path.join(self.quake, "zorvix", "motd.txt"))
         for path, data in THEIRS.items():
             self.put(path, data)
         self.theirs = snapshot(self.quake)[0]
+        self.before = snapshot(self.quake)[1]
+
+    def add_theirs(self, files):
+        """Files of others, by path and bytes, put into the folder."""
+        for path, data in files.items():
+            self.put(path, data)
+            self.theirs[path] = data
         self.before = snapshot(self.quake)[1]
 
     def put(self, path, data, top=None):
@@ -207,13 +224,15 @@ class InstallerScenario(wine.WineScenario):
         with open(full, "wb") as f:
             f.write(data)
 
-    def wine(self, *argv):
-        """Runs a Windows program and waits for every program of the prefix
-        to end; returns its exit status and output."""
+    def wine(self, *argv, others_end=True):
+        """Runs a Windows program and waits for it, and for every program of
+        the prefix to end unless others run on; returns its exit status and
+        output."""
         env = dict(os.environ, **self.env)
         result = subprocess.run(["wine", *argv], env=env, stdin=subprocess.DEVNULL, capture_output=True,
                                 timeout=120)
-        subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=60)
+        if others_end:
+            subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=60)
         return result.returncode, result.stdout.decode("utf-8", errors="replace")
 
     def install(self, earlier=False, folder=QUAKE, status=0):
@@ -223,26 +242,37 @@ class InstallerScenario(wine.WineScenario):
             raise Failure(f"expected the silent install into {folder or 'the folder it proposes'} to end with "
                           f"status {status}; it ended with {code} {out}")
 
-    def entry(self):
-        """The Apps & features entry's values, by name, or None."""
+    def entry(self, machine=None):
+        """The Apps & features entry's values, by name, or None: the current
+        user's, or the machine's. Exported, as reg query writes in the
+        console's code page."""
+        machine = self.machine if machine is None else machine
         env = dict(os.environ, **self.env)
-        result = subprocess.run(["wine", "reg", "query", ENTRY], env=env, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=60)
+        exported = os.path.join(self.prefix, "drive_c", "entry.reg")
+        key = ("HKLM\\" if machine else "HKCU\\") + KEY
+        result = subprocess.run(["wine", "reg", "export", key, "C:\\entry.reg", "/y"], env=env,
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
         if result.returncode != 0:
             return None
+        with open(exported, "rb") as f:
+            text = f.read().decode("utf-16")
+        os.remove(exported)
         values = {}
-        for line in result.stdout.decode("utf-8", errors="replace").splitlines():
-            m = re.match(r"\s+(\S+)\s+(REG_\w+)\s+(.*?)\s*$", line)
+        for line in text.splitlines():
+            m = re.fullmatch(r'"([^"]+)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))', line)
             if m:
-                values[m.group(1)] = int(m.group(3), 16) if m.group(2) == "REG_DWORD" else m.group(3)
+                values[m.group(1)] = int(m.group(3), 16) if m.group(3) else re.sub(r"\\(.)", r"\1", m.group(2))
         return values
 
-    def shortcut(self):
-        """The Start menu shortcut's bytes, or None."""
-        users = os.path.join(self.prefix, "drive_c", "users")
-        for user in os.listdir(users):
-            path = os.path.join(users, user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
-                                "Programs", "Zorvix Launch.lnk")
+    def shortcut(self, machine=None):
+        """The Start menu shortcut's bytes, or None: the current user's, or
+        the common one."""
+        machine = self.machine if machine is None else machine
+        menus = [os.path.join(self.prefix, "drive_c", "ProgramData")] if machine else \
+            [os.path.join(self.prefix, "drive_c", "users", user, "AppData", "Roaming")
+             for user in os.listdir(os.path.join(self.prefix, "drive_c", "users"))]
+        for menu in menus:
+            path = os.path.join(menu, "Microsoft", "Windows", "Start Menu", "Programs", "Zorvix Launch.lnk")
             if os.path.exists(path):
                 with open(path, "rb") as f:
                     return f.read()
@@ -273,11 +303,11 @@ class InstallerScenario(wine.WineScenario):
             raise Failure(f"{when}: expected {LIST} to list every file installed; it holds {listed}")
 
         entry = self.entry()
-        exe = folder + "\\" + LAUNCHER
+        exe = ntpath.join(folder, LAUNCHER)
         size = sum(len(d) for d in ours.values()) // 1024
         expected = {"DisplayName": "Zorvix Launch", "DisplayVersion": EARLIER if earlier else self.opts.version,
                     "Publisher": "Tarrowind", "DisplayIcon": exe + ",0", "InstallLocation": folder,
-                    "UninstallString": f'"{folder}\\{UNINSTALLER}"'}
+                    "UninstallString": f'"{ntpath.join(folder, UNINSTALLER)}"'}
         shown = {name: (entry or {}).get(name) for name in expected}
         if shown != expected or not size < (entry or {}).get("EstimatedSize", 0) < size + 1024:
             raise Failure(f"{when}: expected the Apps & features entry {expected} and a size of about "
@@ -297,30 +327,50 @@ class InstallerScenario(wine.WineScenario):
         if left or folders_left:
             raise Failure(f"{when}: expected nothing of the launcher's left in the folder; there are still "
                           f"{left} and the folders {folders_left}")
-        if self.entry() is not None or self.shortcut() is not None:
-            raise Failure(f"{when}: expected the Apps & features entry and the shortcut to be gone; the entry is "
-                          f"{self.entry()}, the shortcut {'there' if self.shortcut() else 'gone'}")
+        entries = [self.entry(machine) for machine in (False, True)]
+        shortcuts = [self.shortcut(machine) for machine in (False, True)]
+        if entries != [None, None] or shortcuts != [None, None]:
+            raise Failure(f"{when}: expected the Apps & features entries and the shortcuts to be gone; the user's "
+                          f"and the machine's entries are {entries}, and {sum(1 for s in shortcuts if s)} shortcuts "
+                          "are left")
 
-    def uninstall(self):
-        """The entry's UninstallString, with /S, as a script of a player's."""
+    def uninstall(self, in_place=False, status=0):
+        """The entry's UninstallString, with /S, as a script of a player's;
+        in place, with _?= and the folder, it waits and gives its own exit
+        status, and cannot remove itself."""
         entry = self.entry()
         command = (entry or {}).get("UninstallString", "")
         program = re.fullmatch(r'"([^"]+)"', command)
         if not program:
             raise Failure(f"expected the Apps & features entry to name the uninstaller in quotes; it is {entry}")
-        code, out = self.wine(program.group(1), "/S")
-        if code != 0:
-            raise Failure(f"expected the silent uninstall to end with status 0; it ended with {code} {out}")
+        # Read raw to the line's end, as /D= is.
+        args = ("_?=" + ntpath.dirname(program.group(1))).split(" ") if in_place else []
+        code, out = self.wine(program.group(1), "/S", *args, others_end=not in_place)
+        if code != status:
+            raise Failure(f"expected the silent uninstall to end with status {status}; it ended with {code} {out}")
+        if in_place and status == 0:
+            # It stays, as NSIS's own uninstallers do: the caller removes it.
+            os.remove(os.path.join(self.quake, UNINSTALLER))
 
-    def show_installer(self):
-        """The installer shown, on its folder page for the Quake II folder;
-        returns its window. The prefix's server and services first, as for
-        the launcher."""
+    def show(self):
+        """A display for the installer's windows, and the prefix's server and
+        services first, as for the launcher."""
         self.display = Display(self.dir).__enter__()
         env = self.display.env(self.env)
         log = os.path.join(self.dir, "wine.log")
         run(["wineserver", "--persistent"], "wineserver --persistent", env, log=log)
         run(["wineboot"], "wineboot", env, log=log)
+
+    def hide(self):
+        stop_wine(dict(os.environ, **self.env))
+        self.display.__exit__(None, None, None)
+        self.display = None
+
+    def show_installer(self):
+        """The installer shown, on its folder page for the Quake II folder;
+        returns its window."""
+        self.show()
+        env = self.display.env(self.env)
         self.program = Program(self.display, ["wine", self.installer(), *silent_folder(QUAKE)], self.dir, self.dir,
                                env=env)
         # The installer's window has a blank after its caption.
@@ -340,6 +390,25 @@ class InstallerScenario(wine.WineScenario):
         if not box:
             raise Failure(f"expected Install on {what} to bring a message; nothing was shown")
         return box[0], self.message(box[0], SETUP_TITLE)
+
+    def uninstall_shown(self, what):
+        """The uninstaller shown in place, in the display that runs, and
+        Uninstall on its page; returns the program and the title, text and
+        buttons of the message box it brings."""
+        program = Program(self.display, ["wine", ntpath.join(QUAKE, UNINSTALLER), *("_?=" + QUAKE).split(" ")],
+                          self.dir, self.dir, env=self.display.env(self.env))
+        page = wait_until(lambda: self.display.windows(f"^{UNINSTALL_TITLE} ?$"), 30)
+        if len(page) != 1:
+            program.stop()
+            raise Failure(f"expected the uninstaller's window, {UNINSTALL_TITLE!r}; shown instead: "
+                          f"{self.display.shown_names() or 'nothing'}")
+        self.display.focus(page[0])
+        self.display.key("Return")
+        box = wait_until(lambda: [w for w in self.display.windows(f"^{UNINSTALL_TITLE}$") if w != page[0]], 15)
+        if not box:
+            program.stop()
+            raise Failure(f"expected Uninstall {what} to bring a message; nothing was shown")
+        return program, self.message(box[0], UNINSTALL_TITLE)
 
     def message(self, box, title):
         """The title, text and buttons of the system's message box titled so,
@@ -495,6 +564,218 @@ def proposes_the_recorded_folder(s):
                           f"{entry.get('InstallLocation')}, and the launcher is in {placed}")
 
 
+# Another Qt 6 program's files of the names of four of ours.
+OTHER_QT = {name: f"another Qt program's {name}".encode()
+            for name in ("Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "plugins/platforms/qwindows.dll")}
+
+
+def another_programs_files(s):
+    """Another Qt program's files of the names of ours: the install, silent
+    or shown, refuses, names each of them, and writes nothing."""
+    s.lay_out()
+    s.add_theirs(OTHER_QT)
+    s.install(status=2)
+    s.expect_nothing_of_ours("after a silent install over another program's Qt files")
+    box, (title, text, buttons) = s.install_shown("a folder with another program's Qt files")
+    named = [p.replace("/", "\\") for p in OTHER_QT]
+    if "Nothing was installed" not in text or any(f"\n{p}\n" not in text + "\n" for p in named):
+        raise Failure(f"expected the installer to say that nothing was installed, naming {named} one a line; it "
+                      f"says {text!r}")
+    s.display.focus(box)
+    s.display.key("Return")
+    s.display.wait_until_gone(box, "the message after Enter")
+    s.expect_nothing_of_ours("after the installer's message")
+
+
+def install_over_the_zip(s):
+    """The zip extracted by hand, then the installer: it takes the zip's
+    files over, and its uninstall removes them and the zip's folders once
+    empty, the others' kept."""
+    s.lay_out()
+    with zipfile.ZipFile(s.package()) as z:
+        z.extractall(s.quake)
+    s.install()
+    s.expect_installed("after the install over the extracted zip")
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall")
+
+
+# Lines of a damaged or edited list that name no file of ours, each of which
+# Windows would take for a file of others' or for several.
+DAMAGED = ["*", "zorvix\\*", "quake2.exe.", "quake2.exe ", "baseq2\\*.pak", "readme.tx?", "zorvix\\motd.txt.",
+           "zorvix \\motd.txt", "..\\Quake 2\\readme.txt", "\\readme.txt", "/readme.txt", "C:readme.txt",
+           "baseq2\\\\pak0.pak", "a" * 1023 + "readme.txt"]
+# Plain names of others' folders, which hold files: removed only if empty.
+FOLDERS_OF_OTHERS = ["zorvix\\", "baseq2\\"]
+# And lines that differ from a name of this version's by what Windows drops.
+NEAR_OURS = ["Qt6Core.dll.", "zorvix-launch.exe ", "plugins\\platforms\\qwindows.dll."]
+
+
+def damage_list(s, lines):
+    with open(os.path.join(s.quake, LIST), "ab") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode())
+
+
+def list_read_as_plain_names(s):
+    """A list with lines that are no names of ours: the uninstall removes
+    what is ours and leaves every other file; an upgrade over such a list of
+    the earlier version keeps what it has just installed."""
+    s.lay_out()
+    s.install()
+    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS)
+    s.show()
+    program, (title, text, buttons) = s.uninstall_shown("with a damaged list")
+    said = text.split("\n")
+    expected = [line if len(line) < 1000 else "(a line of more than 1000 characters)" for line in DAMAGED]
+    if not said[0].startswith(f"These lines of {LIST} name no file") or said[1:] != [""] + expected:
+        raise Failure(f"expected the uninstaller to list the lines it left alone, {expected}; it says {said}")
+    program.stop()
+    s.hide()
+    os.remove(os.path.join(s.quake, UNINSTALLER))  # run in place
+    s.expect_nothing_of_ours("after the uninstall with a damaged list")
+    s.install(earlier=True)
+    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS + NEAR_OURS)
+    s.install(folder=None)
+    s.expect_installed("after the upgrade over a damaged list")
+    damage_list(s, DAMAGED)
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall of the upgrade")
+
+
+def uninstall_while_it_runs(s):
+    """An uninstall while the launcher runs removes nothing, says so with
+    status 2, and keeps the list, the entry and the shortcut. Closed, a file
+    that cannot be removed during the run keeps the list, the uninstaller,
+    the entry and the shortcut, with status 3; then it goes. Without a
+    list, the uninstall removes the entry and the shortcut and no file."""
+    s.lay_out()
+    s.install()
+    s.start()
+    s.hand_over()
+    s.uninstall(in_place=True, status=2)
+    s.expect_installed("after an uninstall while the launcher runs")
+    program, (title, text, buttons) = s.uninstall_shown("while the launcher runs")
+    program.stop()
+    words = s.system["sharingViolation"]
+    named = re.search(r"\n" + re.escape(QUAKE) + r"\\(\S+):\n" + re.escape(words) + "\n", text)
+    if "Nothing was removed" not in text or not named or named.group(1).replace("\\", "/") not in s.zip:
+        raise Failure(f"expected the uninstaller to say that nothing was removed, naming a file of the launcher's "
+                      f"and, in the system's words, {words!r}; it says {text!r}")
+    s.expect_installed("after the uninstaller's message while the launcher runs")
+    s.program.stop()
+    s.program = None
+    stop_wine(dict(os.environ, **s.env))
+    s.display.__exit__(None, None, None)
+    s.display = None
+
+    # A file that cannot go once the uninstall has begun: its folder no longer
+    # takes a removal, which opening the file does not show.
+    late = "zorvix-launch-licences/qt-3rdparty/zlib/LICENSE"
+    folder = os.path.dirname(os.path.join(s.quake, late))
+    listed, entry, shortcut = snapshot(s.quake)[0][LIST], s.entry(), s.shortcut()
+    mode = os.stat(folder).st_mode
+    os.chmod(folder, stat.S_IMODE(mode) & ~0o222)
+    try:
+        s.uninstall(in_place=True, status=3)
+    finally:
+        os.chmod(folder, stat.S_IMODE(mode))
+    files = snapshot(s.quake)[0]
+    left = sorted(set(files) - set(s.theirs))
+    s.expect_theirs_kept("after an uninstall that could not remove a file")
+    if left != sorted([late, LIST, UNINSTALLER]) or files[LIST] != listed or s.entry() != entry \
+            or s.shortcut() != shortcut:
+        raise Failure(f"expected an uninstall that could not remove {late} to leave it, the list as it was, the "
+                      f"uninstaller, the entry and the shortcut; there are {left}, the entry is {s.entry()}, the "
+                      f"shortcut {'there' if s.shortcut() else 'gone'}")
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall once the launcher is closed")
+
+    s.install()
+    os.remove(os.path.join(s.quake, LIST))
+    files = snapshot(s.quake)
+    s.uninstall(in_place=True, status=2)
+    if snapshot(s.quake) != files or s.entry() is not None or s.shortcut() is not None:
+        raise Failure("expected the uninstall without a list to remove the entry and the shortcut and no file; "
+                      f"the entry is {s.entry()}, the shortcut {'there' if s.shortcut() else 'gone'}")
+
+
+SECOND = "C:\\Games\\Quake 2 CD"
+
+
+def two_folders(s):
+    """An install in a second folder while one exists is refused, with
+    status 2, writing nothing; once the first's list is gone, the second
+    takes the entry over, and the first's uninstall leaves it alone."""
+    s.lay_out()
+    s.install()
+    first = s.quake
+    s.quake = s.unix_path(SECOND)
+    s.fill()
+    s.install(folder=SECOND, status=2)
+    s.expect_theirs_kept("after an install into a second folder")
+    if sorted(os.listdir(s.quake)) != sorted({p.split("/")[0] for p in s.theirs}):
+        raise Failure(f"expected the refused install to write nothing in {SECOND}; it holds {os.listdir(s.quake)}")
+    s.quake = first
+    s.expect_installed("in the first folder, after the install into a second one")
+
+    os.remove(os.path.join(first, LIST))
+    s.quake = s.unix_path(SECOND)
+    s.install(folder=SECOND)
+    s.expect_installed("in the second folder", folder=SECOND)
+    entry = s.entry()
+    code, out = s.wine(QUAKE + "\\" + UNINSTALLER, "/S", *("_?=" + QUAKE).split(" "))
+    if code != 2 or s.entry() != entry:
+        raise Failure(f"expected the first folder's uninstall, without its list, to end with 2 and leave the second's "
+                      f"entry; it ended with {code} {out}, and the entry is {s.entry()}")
+    s.expect_installed("in the second folder, after the first's uninstall", folder=SECOND)
+
+
+# Folders of other names, by the folder given and where it lies.
+OTHER_FOLDERS = [
+    ("a drive's root", "Q:\\", "usb"),
+    ("a folder with blanks and \u00e9", "C:\\Jeux\\Quake II \u00e9dition", None),
+]
+
+
+def other_folders(s):
+    """A silent install into a drive's root, and into a folder with blanks
+    and an accent: there, and nowhere else, then removed."""
+    for what, folder, unix in OTHER_FOLDERS:
+        s.lay_out()
+        if unix:
+            s.quake = os.path.join(s.dir, unix)
+            shutil.rmtree(s.quake, ignore_errors=True)
+            os.symlink(s.quake, os.path.join(s.prefix, "dosdevices", folder[:2].lower()))
+        else:
+            s.quake = s.unix_path(folder)
+        s.fill()
+        s.install(folder=folder)
+        s.expect_installed(f"in {what}", folder=folder)
+        s.uninstall()
+        s.expect_nothing_of_ours(f"after the uninstall in {what}")
+
+
+PROGRAM_FILES = "C:\\Program Files\\Quake II"
+
+
+def under_program_files(s):
+    """An install with administrator rights (Wine's user has them) under
+    Program Files is for every user: the entry in HKLM, the shortcut in the
+    common Start menu, none of the current user's; its uninstall removes
+    them."""
+    s.lay_out()
+    s.quake = s.unix_path(PROGRAM_FILES)
+    s.fill()
+    s.install(folder=PROGRAM_FILES)
+    s.machine = True
+    s.expect_installed("under Program Files", folder=PROGRAM_FILES)
+    if s.entry(machine=False) is not None or s.shortcut(machine=False) is not None:
+        raise Failure(f"expected no entry or shortcut of the current user's for an install for every user; the entry "
+                      f"is {s.entry(machine=False)}, the shortcut {'there' if s.shortcut(machine=False) else 'gone'}")
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall under Program Files")
+
+
 PLAYERS_README = "zorvix-launch-README.txt"
 
 
@@ -532,6 +813,13 @@ SCENARIOS = {
     "windows-installer-read-only": folder_that_cannot_be_written,
     "windows-installer-no-game": no_quake2_asks_with_no_first,
     "windows-installer-finds-quake": proposes_the_recorded_folder,
+    "windows-installer-others-files": another_programs_files,
+    "windows-installer-over-zip": install_over_the_zip,
+    "windows-installer-plain-names": list_read_as_plain_names,
+    "windows-installer-in-use": uninstall_while_it_runs,
+    "windows-installer-two-folders": two_folders,
+    "windows-installer-other-folders": other_folders,
+    "windows-installer-program-files": under_program_files,
     "windows-zip-readme": zip_readme_for_players,
 }
 
