@@ -748,6 +748,16 @@ Section "Uninstall"
     UserInfo::GetAccountType
     Pop $0
     ${If} $0 != "Admin"
+      ; Shown, it asks Windows for them, as Explorer's "Run as administrator"
+      ; does, and the run with them takes over; a silent run has no one to
+      ; ask, and a declined prompt leaves the refusal below.
+      ${IfNot} ${Silent}
+        ClearErrors
+        ExecShellWait "runas" "$EXEPATH" "_?=$INSTDIR"
+        ${IfNot} ${Errors}
+          Quit
+        ${EndIf}
+      ${EndIf}
       MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch was installed in $INSTDIR for every user, with administrator rights, and only they can remove it. Nothing was removed.$\r$\n$\r$\nIn the folder, right-click ${ZL_UNINSTALLER} and choose Run as administrator." /SD IDOK
       SetErrorLevel 2
       Quit
