@@ -81,7 +81,7 @@ TEST(ApplicationManifest, RunsAsItsInvokerForWindows10And11AndLeavesScaleAndCode
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(elements[0].namespaceUri, asmV1);
     EXPECT_EQ(elements[0].name, QStringLiteral("assembly"));
-    EXPECT_EQ(elements[0].attribute("manifestVersion"), "1.0");
+    EXPECT_EQ(elements[0].attribute("manifestVersion"), QStringLiteral("1.0"));
 
     const auto named = [&](const QString& uri, const QString& name) {
         std::vector<const Element*> found;
@@ -92,14 +92,14 @@ TEST(ApplicationManifest, RunsAsItsInvokerForWindows10And11AndLeavesScaleAndCode
     };
     const auto identity = named(asmV1, "assemblyIdentity");
     ASSERT_EQ(identity.size(), 1u);
-    EXPECT_EQ(identity[0]->attribute("version"), zorvix::version::text);
-    EXPECT_EQ(identity[0]->attribute("type"), "win32");
-    EXPECT_EQ(identity[0]->attribute("processorArchitecture"), "amd64");
+    EXPECT_EQ(identity[0]->attribute("version"), QString::fromLatin1(zorvix::version::text));
+    EXPECT_EQ(identity[0]->attribute("type"), QStringLiteral("win32"));
+    EXPECT_EQ(identity[0]->attribute("processorArchitecture"), QStringLiteral("amd64"));
 
     const auto level = named(asmV3, "requestedExecutionLevel");
     ASSERT_EQ(level.size(), 1u) << m.first.toStdString();
-    EXPECT_EQ(level[0]->attribute("level"), "asInvoker");
-    EXPECT_EQ(level[0]->attribute("uiAccess"), "false");
+    EXPECT_EQ(level[0]->attribute("level"), QStringLiteral("asInvoker"));
+    EXPECT_EQ(level[0]->attribute("uiAccess"), QStringLiteral("false"));
 
     QStringList systems;
     for (const Element* os : named(compatibility, "supportedOS"))
@@ -110,5 +110,5 @@ TEST(ApplicationManifest, RunsAsItsInvokerForWindows10And11AndLeavesScaleAndCode
     // is given its line in the system's code page.
     for (const Element& e : elements)
         for (const char* left : {"dpiAware", "dpiAwareness", "activeCodePage"})
-            EXPECT_NE(e.name, QLatin1String(left)) << m.first.toStdString();
+            EXPECT_NE(e.name, QString::fromLatin1(left)) << m.first.toStdString();
 }
