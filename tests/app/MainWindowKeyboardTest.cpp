@@ -322,6 +322,48 @@ TEST_F(MainWindowKeyboard, AltGrTypesIntoABoxAndAltAlonePicksTheTab)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Ctrl, Shift and Alt pressed alone, as X11 reports them (without their own
+// modifier) and as Windows does (with it), run no shortcut, type nothing and
+// pick no tab, wherever the focus is.
+TEST_F(MainWindowKeyboard, AModifierPressedAloneDoesNothing)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } alone[] = {
+        {Qt::Key_Control, Qt::NoModifier}, {Qt::Key_Control, Qt::ControlModifier},
+        {Qt::Key_Shift, Qt::NoModifier},   {Qt::Key_Shift, Qt::ShiftModifier},
+        {Qt::Key_Alt, Qt::NoModifier},     {Qt::Key_Alt, Qt::AltModifier},
+    };
+    const struct {
+        int tab;
+        const char* name;
+    } focused[] = {{1, "txtMap"}, {5, "txtMOTD"}, {2, "chkDedicated"}, {0, "tabStrip"}};
+    showTab(1);
+    QTest::keyClicks(focus("txtMap"), "arena");
+    const LaunchOptions options = window->options();
+    const QString motdText = control<QPlainTextEdit>("txtMOTD")->toPlainText();
+    QPointer<frmMain> before = window;
+    for (const auto& f : focused) {
+        for (const auto& k : alone) {
+            SCOPED_TRACE(std::string(f.name) + ": " + QKeySequence(k.key | k.modifiers).toString().toStdString());
+            showTab(f.tab);
+            QTest::keyClick(focus(f.name), k.key, k.modifiers);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(window, before) << "Restore Defaults was pressed";
+            EXPECT_EQ(window->tabStrip()->currentIndex(), f.tab);
+            EXPECT_TRUE(window->options() == options) << "an option changed";
+            EXPECT_EQ(control<QPlainTextEdit>("txtMOTD")->toPlainText(), motdText);
+            EXPECT_TRUE(dialogs.messages.empty()) << "a question or a message was shown";
+        }
+    }
+    QTest::qWait(100); // a button's access key clicks a moment later
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmMain::current(), before.data()) << "Restore Defaults was pressed";
+    EXPECT_EQ(control<QLabel>("lblThing")->text(), "") << "the game was launched";
+    EXPECT_TRUE(gameArguments(500).isEmpty()) << "the game was started";
+}
+
 // The message-of-the-day box holds 256 characters as the file counts them,
 // a line break two, whichever way the text comes.
 class IntoTheMessageOfTheDay : public MainWindowKeyboard, public testing::WithParamInterface<Way> {};

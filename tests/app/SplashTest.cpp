@@ -205,6 +205,9 @@ TEST_F(SplashTest, KeysWithoutACharacterLeaveItOpen)
         {"frmSplash", Qt::Key_F12, Qt::NoModifier},     {"frmSplash", Qt::Key_Insert, Qt::NoModifier},
         {"frmSplash", Qt::Key_Delete, Qt::NoModifier},  {"frmSplash", Qt::Key_Control, Qt::ShiftModifier},
         {"lblVersion", Qt::Key_Shift, Qt::NoModifier},  {"frmSplash", Qt::Key_X, Qt::AltModifier},
+        // A modifier alone as Windows reports it, its own modifier already set.
+        {"frmSplash", Qt::Key_Control, Qt::ControlModifier}, {"frmSplash", Qt::Key_Shift, Qt::ShiftModifier},
+        {"frmSplash", Qt::Key_Alt, Qt::AltModifier},         {"lblVersion", Qt::Key_Control, Qt::ControlModifier},
         // Ctrl with a key that types no control character on Windows.
         {"frmSplash", Qt::Key_Left, Qt::ControlModifier}, {"frmSplash", Qt::Key_F4, Qt::ControlModifier},
         {"frmSplash", Qt::Key_1, Qt::ControlModifier},    {"frmSplash", Qt::Key_Home, Qt::ControlModifier},

@@ -19,9 +19,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
+#include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -37,9 +40,43 @@ const QByteArray newFile = "Frag well\r\nNo camping\r\n";
 const MotdLoad noFile{{}, false, MotdMessage::NoFile};
 const MotdLoad tooLarge{{}, false, MotdMessage::TooLarge};
 const QString longerThanTheSizeLimit(4000, u'x'); // the limit is 1024 bytes
+const uid_t nobody = 65534;
+const gid_t nogroup = 65534;
+
+// A group other than the process's own that it may give a file of its own
+// to: one of its supplementary groups, or, as root, any group there is.
+std::optional<gid_t> anotherGroup()
+{
+    const gid_t own = getegid();
+    std::vector<gid_t> groups(std::size_t(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(std::size_t(std::max(getgroups(int(groups.size()), groups.data()), 0)));
+    for (gid_t g : groups)
+        if (g != own && g != nogroup)
+            return g;
+    if (geteuid() != 0)
+        return std::nullopt;
+    std::optional<gid_t> any;
+    setgrent();
+    while (const group* g = getgrent())
+        if (g->gr_gid != own && g->gr_gid != nogroup) {
+            any = g->gr_gid;
+            break;
+        }
+    endgrent();
+    return any.value_or(4343); // root may give a file to a group no name stands for
+}
+
+// As root: nobody, with `anotherGroup()` as its one supplementary group, as
+// one of the operators who share a folder.
+bool becomeNobodyInAnotherGroup()
+{
+    const std::optional<gid_t> shared = anotherGroup();
+    return geteuid() == 0 && shared && setgroups(1, &*shared) == 0 && setgid(nogroup) == 0 && setuid(nobody) == 0 &&
+           geteuid() == nobody;
+}
 
 // Who loads and saves.
-enum class As { TestProcess, Nobody, UnderSizeLimit };
+enum class As { TestProcess, Nobody, NobodyInAnotherGroup, UnderSizeLimit };
 
 std::function<bool()> becoming(As as)
 {
@@ -48,6 +85,8 @@ std::function<bool()> becoming(As as)
         break;
     case As::Nobody:
         return becomeUnprivileged;
+    case As::NobodyInAnotherGroup:
+        return becomeNobodyInAnotherGroup;
     case As::UnderSizeLimit:
         return [] { return limitFileSize(1024); };
     }
@@ -179,6 +218,27 @@ const std::vector<FileCase>& fileCases()
                            chmodded(app.file("zorvix"), 0777));
          },
          As::Nobody, oldShown, SaveStep{newText, newFile}},
+        // A folder shared by a group of operators: the file is the saver's
+        // own, in a group of theirs that is not their own group.
+        {"own file in another group of the saver's",
+         [](AppFolder& app) {
+             const std::optional<gid_t> shared = anotherGroup();
+             if (!shared)
+                 return cannotStage("needs root, or a user in a group besides its own; this user is in no other group");
+             return staged(app.write(oldMessage) &&
+                           chown(encoded(app.file(AppFolder::motd)).constData(), geteuid(), *shared) == 0 &&
+                           chmodded(app.file(AppFolder::motd), 0660));
+         },
+         As::TestProcess, oldShown, SaveStep{newText, newFile}},
+        {"own file in another group of the saver's, saved by a user who is not root",
+         [](AppFolder& app) {
+             if (geteuid() != 0)
+                 return needsRoot("to make a user who is in a group besides its own");
+             return staged(app.write(oldMessage) &&
+                           chown(encoded(app.file(AppFolder::motd)).constData(), nobody, *anotherGroup()) == 0 &&
+                           chmodded(app.file(AppFolder::motd), 0660) && chmodded(app.file("zorvix"), 0777));
+         },
+         As::NobodyInAnotherGroup, oldShown, SaveStep{newText, newFile}},
         {"hard link", hardLinked, As::TestProcess, oldShown, SaveStep{newText, newFile}},
         {"symlink",
          [](AppFolder& app) {
