@@ -40,8 +40,6 @@ const QByteArray newFile = "Frag well\r\nNo camping\r\n";
 const MotdLoad noFile{{}, false, MotdMessage::NoFile};
 const MotdLoad tooLarge{{}, false, MotdMessage::TooLarge};
 const QString longerThanTheSizeLimit(4000, u'x'); // the limit is 1024 bytes
-const uid_t nobody = 65534;
-const gid_t nogroup = 65534;
 
 // A group other than the process's own that it may give a file of its own
 // to: one of its supplementary groups, or, as root, any group there is.
@@ -51,14 +49,14 @@ std::optional<gid_t> anotherGroup()
     std::vector<gid_t> groups(std::size_t(std::max(getgroups(0, nullptr), 0)));
     groups.resize(std::size_t(std::max(getgroups(int(groups.size()), groups.data()), 0)));
     for (gid_t g : groups)
-        if (g != own && g != nogroup)
+        if (g != own && g != unprivilegedGroup)
             return g;
     if (geteuid() != 0)
         return std::nullopt;
     std::optional<gid_t> any;
     setgrent();
     while (const group* g = getgrent())
-        if (g->gr_gid != own && g->gr_gid != nogroup) {
+        if (g->gr_gid != own && g->gr_gid != unprivilegedGroup) {
             any = g->gr_gid;
             break;
         }
@@ -71,8 +69,7 @@ std::optional<gid_t> anotherGroup()
 bool becomeNobodyInAnotherGroup()
 {
     const std::optional<gid_t> shared = anotherGroup();
-    return geteuid() == 0 && shared && setgroups(1, &*shared) == 0 && setgid(nogroup) == 0 && setuid(nobody) == 0 &&
-           geteuid() == nobody;
+    return shared && becomeUnprivilegedIn(*shared);
 }
 
 // Who loads and saves.
@@ -235,7 +232,7 @@ const std::vector<FileCase>& fileCases()
              if (geteuid() != 0)
                  return needsRoot("to make a user who is in a group besides its own");
              return staged(app.write(oldMessage) &&
-                           chown(encoded(app.file(AppFolder::motd)).constData(), nobody, *anotherGroup()) == 0 &&
+                           chown(encoded(app.file(AppFolder::motd)).constData(), unprivilegedUser, *anotherGroup()) == 0 &&
                            chmodded(app.file(AppFolder::motd), 0660) && chmodded(app.file("zorvix"), 0777));
          },
          As::NobodyInAnotherGroup, oldShown, SaveStep{newText, newFile}},

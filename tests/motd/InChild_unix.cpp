@@ -53,13 +53,24 @@ ChildRun inChild(const std::function<bool()>& prepare, const std::function<QByte
     return run;
 }
 
+namespace {
+
+bool becomeUnprivilegedWith(std::size_t count, const gid_t* groups)
+{
+    return setgroups(count, groups) == 0 && setgid(unprivilegedGroup) == 0 && setuid(unprivilegedUser) == 0 &&
+           geteuid() == unprivilegedUser;
+}
+
+} // namespace
+
 bool becomeUnprivileged()
 {
-    if (geteuid() != 0)
-        return true;
-    const gid_t nogroup = 65534;
-    const uid_t nobody = 65534;
-    return setgroups(0, nullptr) == 0 && setgid(nogroup) == 0 && setuid(nobody) == 0 && geteuid() == nobody;
+    return geteuid() != 0 || becomeUnprivilegedWith(0, nullptr);
+}
+
+bool becomeUnprivilegedIn(gid_t group)
+{
+    return geteuid() == 0 && becomeUnprivilegedWith(1, &group);
 }
 
 bool limitFileSize(long bytes)

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 // Some failures cannot be staged inside the test process: a file size limit
 // would hit the test's own files, and permission bits do not stop root, as
 // whom the tests often run. A forked child takes them on instead.
@@ -24,9 +26,15 @@ struct ChildRun {
 ChildRun inChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body);
 
 // Restrictions for `prepare`.
+// The unprivileged user that root becomes, and its group: nobody, nogroup.
+constexpr uid_t unprivilegedUser = 65534;
+constexpr gid_t unprivilegedGroup = 65534;
 // As root, becomes the unprivileged user so that permission bits apply;
 // anyone else already is one.
 bool becomeUnprivileged();
+// As root, becomes the unprivileged user with `group` as its one
+// supplementary group; anyone else cannot, and gets false.
+bool becomeUnprivilegedIn(gid_t group);
 // Writes past `bytes` fail with an error instead of ending the process.
 bool limitFileSize(long bytes);
 
