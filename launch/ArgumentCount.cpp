@@ -2,23 +2,29 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ArgumentCount.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace zorvix {
 namespace {
 
-// A run of the characters that are not `separates`, counted.
+// The runs of the characters that are not `separates`.
 template <typename Text, typename Separates>
-qsizetype words(const Text& text, Separates separates)
+QList<Text> words(Text text, Separates separates)
 {
-    qsizetype count = 0;
-    bool inWord = false;
-    for (const auto c : text) {
-        const bool separator = separates(c);
-        count += !separator && !inWord;
-        inWord = !separator;
+    QList<Text> found;
+    for (qsizetype i = 0; i < text.size();) {
+        if (separates(text[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && !separates(text[i]))
+            ++i;
+        found << text.sliced(start, i - start);
     }
-    return count;
+    return found;
 }
 
 // What a program is handed ends at its first NUL.
@@ -101,19 +107,7 @@ qsizetype cRuntimeCount(QByteArrayView line, const LeadBytes& leadBytes, Doubled
     return splitCount(line, lead, doubled, ProgramName::CRuntime);
 }
 
-} // namespace
-
-qsizetype wordsAtBlanks(QStringView tail)
-{
-    return words(tail, [](QChar c) { return c.unicode() <= u' '; });
-}
-
-qsizetype cRuntimeArgumentCount(QByteArrayView line, const LeadBytes& leadBytes)
-{
-    return std::max(cRuntimeCount(line, leadBytes, DoubledQuote::EndsQuoting),
-                    cRuntimeCount(line, leadBytes, DoubledQuote::KeepsQuoting));
-}
-
+// The arguments id's engine makes of the line.
 QList<QByteArrayView> idWindowsArguments(QByteArrayView line)
 {
     line = toNul(line);
@@ -127,18 +121,20 @@ QList<QByteArrayView> idWindowsArguments(QByteArrayView line)
         while (i < line.size() && uchar(line[i]) > ' ')
             ++i;
     }
-    QList<QByteArrayView> arguments;
-    const auto inWord = [](char c) { return uchar(c) > 32 && uchar(c) <= 126; };
-    while (i < line.size()) {
-        for (; i < line.size() && !inWord(line[i]); ++i) {
-        }
-        const qsizetype start = i;
-        for (; i < line.size() && inWord(line[i]); ++i) {
-        }
-        if (i > start)
-            arguments << line.sliced(start, i - start);
-    }
-    return arguments;
+    return words(line.sliced(i), [](char c) { return uchar(c) <= 32 || uchar(c) > 126; });
+}
+
+} // namespace
+
+qsizetype wordsAtBlanks(QStringView tail)
+{
+    return words(tail, [](QChar c) { return c.unicode() <= u' '; }).size();
+}
+
+qsizetype cRuntimeArgumentCount(QByteArrayView line, const LeadBytes& leadBytes)
+{
+    return std::max(cRuntimeCount(line, leadBytes, DoubledQuote::EndsQuoting),
+                    cRuntimeCount(line, leadBytes, DoubledQuote::KeepsQuoting));
 }
 
 qsizetype idWindowsArgumentCount(QByteArrayView line) { return idWindowsArguments(line).size(); }

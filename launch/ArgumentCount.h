@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -53,7 +52,6 @@ qsizetype cRuntimeArgumentCount(QByteArrayView line, const LeadBytes& leadBytes 
 
 // id's: after the program, as the C runtime hands WinMain the rest of the
 // line, a word is a run of the bytes 33 to 126; every other byte ends one.
-QList<QByteArrayView> idWindowsArguments(QByteArrayView line);
 qsizetype idWindowsArgumentCount(QByteArrayView line);
 
 // id's engine on Windows adds "+set cddir <drive>install\data" when it finds
