@@ -17,6 +17,15 @@ inline QString tooMany(int count)
         .arg(count);
 }
 
+// The words w1 to w`count`, for a host name.
+inline QStringList plainWords(int count)
+{
+    QStringList words;
+    for (int i = 1; i <= count; ++i)
+        words << QString("w%1").arg(i);
+    return words;
+}
+
 class ArgumentLimit : public Launching {
 protected:
     // A dedicated server on q2dm1 whose host name has `words` words, typed
@@ -24,10 +33,8 @@ protected:
     // name's.
     QStringList serverNamed(int words)
     {
-        QStringList name;
-        for (int i = 1; i <= words; ++i)
-            name << QString("w%1").arg(i);
-        return serverNamed(name, [](QLineEdit* host, const QString& text) { QTest::keyClicks(host, text); });
+        return serverNamed(plainWords(words),
+                           [](QLineEdit* host, const QString& text) { QTest::keyClicks(host, text); });
     }
 
     // The same with the host name's words pasted, as a character that no key
@@ -50,6 +57,14 @@ protected:
         click("cmdLaunch");
         ASSERT_EQ(dialogs.messages.size(), 1u);
         expectTheQuestion(dialogs.messages[0], count);
+    }
+
+    // Launch ZVX, which starts the game at once with `arguments`, asking nothing.
+    void launchStartingAtOnce(const QStringList& arguments)
+    {
+        click("cmdLaunch");
+        EXPECT_EQ(gameArguments(), arguments);
+        EXPECT_TRUE(dialogs.messages.empty());
     }
 
     void expectTheQuestion(const AskedMessage& m, int count)

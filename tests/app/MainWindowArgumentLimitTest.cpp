@@ -34,9 +34,7 @@ TEST_F(ArgumentLimit, FortyNineStartAtOnce)
 {
     const QStringList arguments = serverNamed(29);
     ASSERT_EQ(arguments.size(), 49);
-    click("cmdLaunch");
-    EXPECT_EQ(gameArguments(), arguments);
-    EXPECT_TRUE(dialogs.messages.empty());
+    launchStartingAtOnce(arguments);
     EXPECT_EQ(lblThing(), shownLine(arguments));
 }
 
@@ -46,11 +44,7 @@ class ControlCharacter : public ArgumentLimit, public testing::WithParamInterfac
 
 TEST_P(ControlCharacter, InAValueCountsAsABlank)
 {
-    QStringList name;
-    for (int i = 1; i < 29; ++i)
-        name << QString("w%1").arg(i);
-    name << "a" + QString(QChar(GetParam())) + "b";
-    const QStringList arguments = serverNamedByPaste(name);
+    const QStringList arguments = serverNamedByPaste(plainWords(28) << "a" + QString(QChar(GetParam())) + "b");
     ASSERT_EQ(arguments.size(), 49);
     ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::Yes, 50));
     EXPECT_EQ(lblThing(), shownLine(arguments));

@@ -22,10 +22,7 @@ namespace {
 // for id's engine, to which each "Café_n" is "Caf" and "_n".
 QStringList accentedName()
 {
-    QStringList name;
-    for (int i = 1; i <= 26; ++i)
-        name << QString("w%1").arg(i);
-    return name << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
+    return plainWords(26) << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
 }
 
 } // namespace
@@ -67,10 +64,7 @@ TEST_F(ArgumentLimit, TheQuestionGivesTheLargerOfTheTwoCounts)
 // argument to Yamagi's client alone, its 50th.
 TEST_F(ArgumentLimit, AWordOfU3000IsOneToYamagisClientAndAsks)
 {
-    QStringList name;
-    for (int i = 1; i <= 29; ++i)
-        name << QString("w%1").arg(i);
-    const QStringList arguments = serverNamedByPaste(name << QString(QChar(0x3000)));
+    const QStringList arguments = serverNamedByPaste(plainWords(29) << QString(QChar(0x3000)));
     ASSERT_EQ(arguments.size(), 50);
     ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
     EXPECT_EQ(lblThing(), shownLine(arguments));
@@ -152,9 +146,7 @@ TEST_P(CdInX, At46NoDriveIsAskedAndItStarts)
 {
     const QStringList arguments = serverNamed(26);
     ASSERT_EQ(arguments.size(), 46);
-    click("cmdLaunch");
-    EXPECT_EQ(gameArguments(), arguments);
-    EXPECT_TRUE(dialogs.messages.empty());
+    launchStartingAtOnce(arguments);
     EXPECT_EQ(drivesAsked, 0);
 }
 

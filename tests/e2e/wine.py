@@ -457,10 +457,16 @@ FIFTY_ARGUMENTS_QUESTION = (
     "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
 
 
-def expect_no_question(s, what):
-    """The game started at once for `what`: no question came up."""
+def ctrl_l_starts_at_once(s, words, what):
+    """With a Host Name of `words` words, Ctrl+L starts the game at once with
+    its line, and no question comes up: at `what`."""
+    s.forget_last_start()
+    s.display.focus(s.main)
+    arguments = e2e.host_named(s, words)
+    s.display.key("ctrl+l")
+    s.expect_start(f"Ctrl+L at {what}", " " + " ".join(arguments))
     if s.display.windows("^Too Many Arguments$"):
-        raise Failure(f"expected no question {what}; it was asked")
+        raise Failure(f"expected no question at {what}; it was asked")
 
 
 def start_dedicated_server(s):
@@ -481,7 +487,6 @@ def fifty_arguments_ask_first(s):
     s.lay_out()
     start_dedicated_server(s)
     fifty = e2e.host_named(s, 30)
-    text = FIFTY_ARGUMENTS_QUESTION
     for key, starts in (("n", 0), ("y", 1)):
         s.display.focus(s.main)
         s.display.key("ctrl+l")
@@ -489,9 +494,9 @@ def fifty_arguments_ask_first(s):
         title, said, buttons = s.message(box, "Too Many Arguments")
         # Qt copies the buttons' captions with their access keys' marks.
         shown = (title, said, [b.replace("&", "") for b in buttons])
-        if shown != ("Too Many Arguments", text, ["Yes", "No"]):
-            raise Failure(f"expected the question to say\n  {text!r}\nwith the buttons Yes and No; it says\n"
-                          f"  {shown[1]!r}\ntitled {shown[0]!r} with the buttons {shown[2]}")
+        if shown != ("Too Many Arguments", FIFTY_ARGUMENTS_QUESTION, ["Yes", "No"]):
+            raise Failure(f"expected the question to say\n  {FIFTY_ARGUMENTS_QUESTION!r}\nwith the buttons Yes and "
+                          f"No; it says\n  {shown[1]!r}\ntitled {shown[0]!r} with the buttons {shown[2]}")
         s.display.key(key)
         s.display.wait_until_gone(box, f"the question after {key}")
         if starts:
@@ -501,12 +506,7 @@ def fifty_arguments_ask_first(s):
         if s.game_starts() != starts:
             raise Failure(f"after {key.upper()} on the question, expected {starts} starts of quake2.exe; there "
                           f"were {s.game_starts()}")
-    s.forget_last_start()
-    s.display.focus(s.main)
-    forty_nine = e2e.host_named(s, 29)
-    s.display.key("ctrl+l")
-    s.expect_start("Ctrl+L at 49 arguments", " " + " ".join(forty_nine))
-    expect_no_question(s, "at 49 arguments")
+    ctrl_l_starts_at_once(s, 29, "49 arguments")
 
 
 def insert_cd(s, letter="x"):
@@ -535,31 +535,20 @@ def cd_arguments_counted(s):
     cd_game = insert_cd(s)
     start_dedicated_server(s)
     forty_seven = e2e.host_named(s, 27)
-    text = FIFTY_ARGUMENTS_QUESTION
     s.display.focus(s.main)
     s.display.key("ctrl+l")
     box = s.display.wait_for_window("Too Many Arguments", "the question at 47 arguments with the CD")
     said = s.message(box, "Too Many Arguments")[1]
-    if said != text:
-        raise Failure(f"expected the question with the CD to say\n  {text!r}\nit says\n  {said!r}")
+    if said != FIFTY_ARGUMENTS_QUESTION:
+        raise Failure(f"expected the question with the CD to say\n  {FIFTY_ARGUMENTS_QUESTION!r}\nit says\n"
+                      f"  {said!r}")
     s.display.key("y")
     s.display.wait_until_gone(box, "the question after Y")
     s.expect_start("Y at 47 arguments with the CD", " " + " ".join(forty_seven))
 
-    s.forget_last_start()
-    s.display.focus(s.main)
-    forty_six = e2e.host_named(s, 26)
-    s.display.key("ctrl+l")
-    s.expect_start("Ctrl+L at 46 arguments with the CD", " " + " ".join(forty_six))
-    expect_no_question(s, "at 46 arguments with the CD")
-
+    ctrl_l_starts_at_once(s, 26, "46 arguments with the CD")
     os.remove(cd_game)
-    s.forget_last_start()
-    s.display.focus(s.main)
-    forty_seven = e2e.host_named(s, 27)
-    s.display.key("ctrl+l")
-    s.expect_start("Ctrl+L at 47 arguments, the CD's quake2.exe gone", " " + " ".join(forty_seven))
-    expect_no_question(s, "at 47 arguments without the CD")
+    ctrl_l_starts_at_once(s, 27, "47 arguments, the CD's quake2.exe gone")
     if s.game_starts() != 3:
         raise Failure(f"expected 3 starts of quake2.exe; there were {s.game_starts()}")
 
