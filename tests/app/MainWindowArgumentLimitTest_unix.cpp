@@ -8,14 +8,10 @@ using namespace zorvix;
 
 TEST_F(ArgumentLimit, AnAccentInAValueAddsNoArgumentAndStartsAt48)
 {
-    QStringList name;
-    for (int i = 1; i <= 26; ++i)
-        name << QString("w%1").arg(i);
-    name << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
+    const QStringList name =
+        plainWords(26) << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
     const QStringList arguments = serverNamedByPaste(name);
     ASSERT_EQ(arguments.size(), 48);
-    click("cmdLaunch");
-    EXPECT_EQ(gameArguments(), arguments);
-    EXPECT_TRUE(dialogs.messages.empty());
+    launchStartingAtOnce(arguments);
     EXPECT_EQ(lblThing(), shownLine(arguments));
 }
