@@ -111,8 +111,7 @@ def take_windows(build, out, work):
     # The setup's arguments and a scenario's, less the script and --work.
     argv = commands["e2e.windows-setup"][2:] + commands["e2e.windows-examples"][2:]
     parser = argparse.ArgumentParser()
-    for name in ("work", "build", "cpack", "places", "system-errors", "qt-bin", "package", "standin",
-                 "demo-motd", "master", "objdump", "style-plugin", "examples", "scenario"):
+    for name in ("work", "scenario", *wine.OPTIONS):
         parser.add_argument("--" + name)
     parser.add_argument("--setup", action="store_true")
     opts, _ = parser.parse_known_args(argv)

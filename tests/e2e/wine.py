@@ -698,11 +698,15 @@ def run_scenarios(scenarios, make_scenario, setup, setup_name, options, paths):
     return 0
 
 
+# The options CTest gives the setup and the scenarios, each with a value,
+# and those of them that are paths.
+OPTIONS = ("build", "cpack", "places", "system-errors", "qt-bin", "package", "standin", "demo-motd", "master",
+           "objdump", "style-plugin", "examples")
+PATHS = ("build", "places", "system-errors", "qt-bin", "standin", "demo-motd", "examples")
+
+
 def main():
-    return run_scenarios(SCENARIOS, WineScenario, setup, SETUP,
-                         options=("build", "cpack", "places", "system-errors", "qt-bin", "package", "standin",
-                                  "demo-motd", "master", "objdump", "style-plugin", "examples"),
-                         paths=("build", "places", "system-errors", "qt-bin", "standin", "demo-motd", "examples"))
+    return run_scenarios(SCENARIOS, WineScenario, setup, SETUP, options=OPTIONS, paths=PATHS)
 
 
 if __name__ == "__main__":
