@@ -194,12 +194,17 @@ Function FromRecords
   ${Next}
 FunctionEnd
 
+; $0: the folder that our entry records, the current user's or else the
+; machine's, or "".
+Function Recorded
+  ReadRegStr $0 HKCU "${ZL_KEY}" InstallLocation
+  ${IfThen} $0 == "" ${|} ReadRegStr $0 HKLM "${ZL_KEY}" InstallLocation ${|}
+FunctionEnd
+
 ; $INSTDIR: an earlier install of ours, else a Quake II that Windows records,
 ; else C:\Quake2.
 Function ProposeFolder
-  ReadRegStr $0 HKCU "${ZL_KEY}" InstallLocation
-  ${IfThen} $0 != "" ${|} Goto found ${|}
-  ReadRegStr $0 HKLM "${ZL_KEY}" InstallLocation
+  Call Recorded
   ${IfThen} $0 != "" ${|} Goto found ${|}
   Call FromRecords
   ${IfThen} $0 != "" ${|} Goto found ${|}
@@ -253,6 +258,20 @@ Function ${un}SetTop
   StrCpy $Folder $Top
   StrCpy $0 $Top "" 1
   ${IfThen} $0 == ":" ${|} StrCpy $Folder "$Top\" ${|}
+FunctionEnd
+!macroend
+
+; $0: 1 if the entry whose InstallLocation is $0 is this folder's ($Top).
+!macro OURS_ENTRY un
+Function ${un}OursEntry
+  StrCpy $1 $0 "" -1
+  ${IfThen} $1 == "\" ${|} StrCpy $0 $0 -1 ${|}
+  ${If} $0 != ""
+  ${AndIf} $0 == $Top
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
 FunctionEnd
 !macroend
 
@@ -369,6 +388,8 @@ FunctionEnd
 
 !insertmacro SET_TOP ""
 !insertmacro SET_TOP "un."
+!insertmacro OURS_ENTRY ""
+!insertmacro OURS_ENTRY "un."
 !insertmacro READ_LINE ""
 !insertmacro READ_LINE "un."
 !insertmacro PLAIN_NAME ""
@@ -449,15 +470,6 @@ Function ChooseUsers
   ${EndIf}
 FunctionEnd
 
-; $0 and $1: folders; $0 is "" unless they are the same one.
-Function SameFolder
-  StrCpy $2 $0 "" -1
-  ${IfThen} $2 == "\" ${|} StrCpy $0 $0 -1 ${|}
-  StrCpy $2 $1 "" -1
-  ${IfThen} $2 == "\" ${|} StrCpy $1 $1 -1 ${|}
-  ${IfThen} $0 != $1 ${|} StrCpy $0 "" ${|}
-FunctionEnd
-
 ; What an earlier install in the folder left: a copy of its list in
 ; $OldList, else $ZipInstall 1 when a zip's launcher stands there.
 Function NoteEarlier
@@ -503,15 +515,11 @@ Function CheckFolder
   goOn:
   ${EndIf}
   ; One install at a time: they would share the entry and the shortcut.
-  ReadRegStr $5 HKCU "${ZL_KEY}" InstallLocation
-  ${If} $5 == ""
-    ReadRegStr $5 HKLM "${ZL_KEY}" InstallLocation
-  ${EndIf}
-  StrCpy $0 $5
-  StrCpy $1 $INSTDIR
-  Call SameFolder
+  Call Recorded
+  StrCpy $5 $0
+  Call OursEntry
   ${If} $5 != ""
-  ${AndIf} $0 == ""
+  ${AndIf} $0 = 0
   ${AndIf} ${FileExists} "$5\${ZL_LIST}"
     MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR: it is installed in $5, and one install has the Apps & features entry and the Start menu shortcut. Nothing was installed.$\r$\n$\r$\nTo move it here, uninstall it first (Settings, Apps, Zorvix Launch). For a second Quake II folder, extract the zip into it instead." /SD IDOK
     SetErrors
@@ -607,10 +615,9 @@ FunctionEnd
 
 Section "Zorvix Launch"
   SetOutPath $INSTDIR
-  Call SetTop
-  Call ChooseUsers
-  ; CheckFolder has read the earlier install's list, to keep what it made
-  ; ours and to remove what it wrote that this version does not.
+  ; CheckFolder has set $Top, $Long, $Folder and whose install it is, and
+  ; read the earlier install's list, to keep what it made ours and to remove
+  ; what it wrote that this version does not.
   !insertmacro ZL_NOTE_FOLDERS
   !insertmacro ZL_INSTALL
   SetOutPath $INSTDIR
@@ -672,18 +679,6 @@ SectionEnd
 
 Function un.onInit
   SetRegView 64
-FunctionEnd
-
-; $0: 1 if the entry whose InstallLocation is $0 is this folder's.
-Function un.OursEntry
-  StrCpy $1 $0 "" -1
-  ${IfThen} $1 == "\" ${|} StrCpy $0 $0 -1 ${|}
-  ${If} $0 != ""
-  ${AndIf} $0 == $Top
-    StrCpy $0 1
-  ${Else}
-    StrCpy $0 0
-  ${EndIf}
 FunctionEnd
 
 ; $Machine and the shell's context, from where this folder's entry is.
