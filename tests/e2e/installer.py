@@ -79,6 +79,12 @@ def silent_folder(folder):
     return ("/D=" + folder).split(" ")
 
 
+def in_place_args(folder):
+    """The arguments that end an uninstaller's command line with _?=folder,
+    read as /D= is (silent_folder)."""
+    return ("_?=" + folder).split(" ")
+
+
 def snapshot(top):
     """Every file under top by its path (with /) and its bytes, and every
     folder."""
@@ -343,8 +349,7 @@ class InstallerScenario(wine.WineScenario):
         program = re.fullmatch(r'"([^"]+)"', command)
         if not program:
             raise Failure(f"expected the Apps & features entry to name the uninstaller in quotes; it is {entry}")
-        # Read raw to the line's end, as /D= is.
-        args = ("_?=" + ntpath.dirname(program.group(1))).split(" ") if in_place else []
+        args = in_place_args(ntpath.dirname(program.group(1))) if in_place else []
         code, out = self.wine(program.group(1), "/S", *args, others_end=not in_place)
         if code != status:
             raise Failure(f"expected the silent uninstall to end with status {status}; it ended with {code} {out}")
@@ -395,7 +400,7 @@ class InstallerScenario(wine.WineScenario):
         """The uninstaller shown in place, in the display that runs, and
         Uninstall on its page; returns the program and the title, text and
         buttons of the message box it brings."""
-        program = Program(self.display, ["wine", ntpath.join(QUAKE, UNINSTALLER), *("_?=" + QUAKE).split(" ")],
+        program = Program(self.display, ["wine", ntpath.join(QUAKE, UNINSTALLER), *in_place_args(QUAKE)],
                           self.dir, self.dir, env=self.display.env(self.env))
         page = wait_until(lambda: self.display.windows(f"^{UNINSTALL_TITLE} ?$"), 30)
         if len(page) != 1:
@@ -664,9 +669,7 @@ def uninstall_while_it_runs(s):
     s.expect_installed("after the uninstaller's message while the launcher runs")
     s.program.stop()
     s.program = None
-    stop_wine(dict(os.environ, **s.env))
-    s.display.__exit__(None, None, None)
-    s.display = None
+    s.hide()
 
     # A file that cannot go once the uninstall has begun: its folder no longer
     # takes a removal, which opening the file does not show.
@@ -723,7 +726,7 @@ def two_folders(s):
     s.install(folder=SECOND)
     s.expect_installed("in the second folder", folder=SECOND)
     entry = s.entry()
-    code, out = s.wine(QUAKE + "\\" + UNINSTALLER, "/S", *("_?=" + QUAKE).split(" "))
+    code, out = s.wine(ntpath.join(QUAKE, UNINSTALLER), "/S", *in_place_args(QUAKE))
     if code != 2 or s.entry() != entry:
         raise Failure(f"expected the first folder's uninstall, without its list, to end with 2 and leave the second's "
                       f"entry; it ended with {code} {out}, and the entry is {s.entry()}")
