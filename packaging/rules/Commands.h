@@ -14,6 +14,7 @@ namespace zorvix::setup {
 // result, and what to tell the player goes to said.
 //   folder VALUE                       0 a folder the installer can use, 2 not
 //   same A B                           0 the same folder, 1 not
+//   hash FILE                          0 and said is its SHA-256, 1 not there
 //   holds FOLDER ID                    0 the folder holds the install of that id
 //                                      ("-": an earlier release's list), 1 not
 //   check FOLDER RELEASE NAMES         0 it can install there, 2 not

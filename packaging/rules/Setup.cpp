@@ -84,6 +84,7 @@ std::vector<std::string> undo(const Place& at, const Record& r, const std::vecto
     for (const std::string& folder : deepestFirst(folders))
         disk.removeFolder(at.path(folder));
     const std::string record = at.record(), earlier = oldName(record);
+    disk.remove(newName(record), why);
     if (disk.kind(earlier) == Disk::Kind::File ? !disk.replace(earlier, record, why) : !disk.remove(record, why))
         stayed.push_back(reason(record, why));
     return stayed;
@@ -113,6 +114,15 @@ bool readRecord(const Place& at, Record& r, bool& found, Failure& why)
 bool settle(const Place& at, Earlier& e, std::string& problem)
 {
     Failure why;
+    // The record's own names while it changes: the next one before it takes
+    // its place, the earlier one while the install runs.
+    const std::string record = at.record(), aside = oldName(record);
+    at.disk.remove(newName(record), why);
+    if (at.disk.kind(record) == Disk::Kind::None && at.disk.kind(aside) == Disk::Kind::File
+        && !at.disk.rename(aside, record, why)) {
+        problem = reason(aside, why);
+        return false;
+    }
     if (!readRecord(at, e.r, e.record, why)) {
         problem = reason(at.record(), why);
         return false;
@@ -129,6 +139,18 @@ bool settle(const Place& at, Earlier& e, std::string& problem)
             return false;
         }
     }
+    // What an install that finished had still to remove: the earlier
+    // record, and the earlier files its record names under their old names.
+    if (e.record && at.disk.kind(aside) == Disk::Kind::File && !at.disk.remove(aside, why)) {
+        problem = reason(aside, why);
+        return false;
+    }
+    for (const FileLine& l : e.r.files)
+        if (l.name.ends_with(oldName("")) && sameContent(at.disk, at.path(l.name), l.sha256)
+            && !at.disk.remove(at.path(l.name), why)) {
+            problem = reason(at.path(l.name), why);
+            return false;
+        }
     e.launcher = at.disk.kind(at.path(launcherName)) == Disk::Kind::File;
     return true;
 }
@@ -209,6 +231,13 @@ Plan plan(const Place& at, const Earlier& e, const std::vector<FileLine>& files,
     for (const std::string& folder : e.r.folders)
         if ((folder == ".\\" || names.hasFolder(folder)) && disk.kind(at.path(folder)) == Disk::Kind::Folder)
             p.kept.push_back(folder);
+    // An extracted zip made the folders of its files.
+    if (e.launcher && !e.record)
+        for (const FileLine& f : files)
+            for (const std::string& folder : foldersOf(f.name))
+                if (!contains(p.make, folder) && !contains(p.kept, folder)
+                    && disk.kind(at.path(folder)) == Disk::Kind::Folder)
+                    p.kept.push_back(folder);
     return p;
 }
 

@@ -11,6 +11,8 @@ set(installer_e2e ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/installer.py
 add_test(NAME e2e.windows-installer-setup
   COMMAND ${installer_e2e} --setup
     --make-installer ${CMAKE_SOURCE_DIR}/packaging/make-installer
+    --rules $<TARGET_FILE:zorvix-launch-setup-rules>
+    --released-names ${CMAKE_SOURCE_DIR}/packaging/released-names.txt
     --system-errors $<TARGET_FILE:e2e_system_errors>
     --qt-bin $<TARGET_FILE_DIR:Qt6::Core>)
 set_tests_properties(e2e.windows-installer-setup PROPERTIES TIMEOUT 300 LABELS e2e

@@ -8,21 +8,25 @@ into a Quake II folder of a Wine prefix of its own that already holds the
 stand-in game as quake2.exe, a zorvix\motd.txt and files of other programs,
 among them a plugins\ folder of another program's.
 
-    installer.py --work DIR --setup --make-installer SCRIPT --package ZIP-NAME
-                 --version VERSION --system-errors EXE --qt-bin DIR
+    installer.py --work DIR --setup --make-installer SCRIPT --rules EXE
+                 --released-names TABLE --package ZIP-NAME --version VERSION
+                 --system-errors EXE --qt-bin DIR
     installer.py --work DIR --scenario NAME --package ZIP-NAME --version VERSION
                  --standin EXE --demo-motd FILE --master HOST --examples JSON
                  --window-text EXE
 
 The setup makes this version's installer and an earlier one, whose files
 differ, for the install over it, and the system's words for the errors the
-installer reports. It needs wine.py's setup (the zip and a booted prefix).
+installer reports. Both know the earlier version's own files among the names
+that a release has written (NAMES, beside the installers). It needs
+wine.py's setup (the zip and a booted prefix).
 
 The uninstaller is found as a player's Windows finds it, through the Apps &
 features entry's UninstallString. An NSIS uninstaller runs a copy of itself
 from the temporary folder and returns at once, so each step waits for every
 program of the prefix to end."""
 
+import hashlib
 import json
 import ntpath
 import os
@@ -40,6 +44,7 @@ from wine import LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
 from xdriver import Display, Failure, Program, wait_until  # noqa: E402
 
 SETUP = "installer-setup"   # the setup's folder under --work
+NAMES = "released-names.txt"
 UNINSTALLER = "zorvix-launch-uninstall.exe"
 LIST = "zorvix-launch-files.txt"
 KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
@@ -100,6 +105,18 @@ def snapshot(top):
     return files, folders
 
 
+def recorded_files(record):
+    """The files a record says the install wrote, by path (with /) and
+    SHA-256: its lines as sha256sum writes them. Checks that it is UTF-8
+    without a BOM, with CR LF line ends."""
+    if record.startswith(b"\xef\xbb\xbf") or record.count(b"\n") != record.count(b"\r\n") \
+            or not record.endswith(b"\r\n"):
+        raise Failure(f"expected {LIST} in UTF-8 without a BOM, every line ending with CR LF; it is {record!r}")
+    lines = record.decode("utf-8").split("\r\n")
+    found = [re.fullmatch(r"([0-9a-f]{64})  (.+)", line) for line in lines]
+    return {m.group(2).replace("\\", "/"): m.group(1) for m in found if m}
+
+
 def zip_files(path):
     with zipfile.ZipFile(path) as z:
         return {i.filename: z.read(i) for i in z.infolist() if not i.is_dir()}
@@ -141,7 +158,12 @@ def setup(opts):
     current = os.path.join(here, "files")
     with zipfile.ZipFile(os.path.join(opts.work, wine.SETUP, "package", opts.package)) as z:
         z.extractall(current)
-    run([opts.make_installer, current, opts.version, os.path.join(here, "setup.exe")], "make-installer")
+    # The names any release has written, and the earlier version's own.
+    names = os.path.join(here, NAMES)
+    with open(opts.released_names, encoding="utf-8") as f, open(names, "w", encoding="utf-8") as out:
+        out.write(f.read() + "".join(p.replace("/", "\\") + "\n" for p in EARLIER_ONLY))
+    make = [opts.make_installer, "--names", names]
+    run([*make, current, opts.version, opts.rules, os.path.join(here, "setup.exe")], "make-installer")
     # The earlier version: another launcher, and files this one has not.
     earlier = os.path.join(here, "earlier-files")
     shutil.copytree(current, earlier)
@@ -151,7 +173,7 @@ def setup(opts):
         os.makedirs(os.path.dirname(os.path.join(earlier, path)), exist_ok=True)
         with open(os.path.join(earlier, path), "wb") as f:
             f.write(b"a plugin of the earlier version")
-    run([opts.make_installer, earlier, EARLIER, os.path.join(here, "earlier-setup.exe")], "make-installer")
+    run([*make, earlier, EARLIER, opts.rules, os.path.join(here, "earlier-setup.exe")], "make-installer")
 
     prefix = os.path.join(here, "wine")
     copy_prefix(os.path.join(opts.work, wine.SETUP, "wine"), prefix)
@@ -304,9 +326,13 @@ class InstallerScenario(wine.WineScenario):
         if wrong or extra or UNINSTALLER not in files or LIST not in files:
             raise Failure(f"{when}: expected the installer's {len(ours)} files, its uninstaller and its list "
                           f"beside the folder's own files; missing or different: {wrong}; also there: {extra}")
-        listed = files[LIST].decode().split("\r\n")
-        if not set(ours) | {UNINSTALLER, LIST} <= {p.replace("\\", "/") for p in listed}:
-            raise Failure(f"{when}: expected {LIST} to list every file installed; it holds {listed}")
+        expected = {path: hashlib.sha256(data).hexdigest() for path, data in ours.items()}
+        expected[UNINSTALLER] = hashlib.sha256(files[UNINSTALLER]).hexdigest()
+        written = recorded_files(files[LIST])
+        if written != expected:
+            raise Failure(f"{when}: expected {LIST} to record exactly the files installed, by their SHA-256; it "
+                          f"records {sorted(set(written) - set(expected))} too, and not "
+                          f"{sorted(p for p in expected if written.get(p) != expected[p])}")
 
         entry = self.entry()
         exe = ntpath.join(folder, LAUNCHER)
@@ -829,9 +855,9 @@ SCENARIOS = {
 
 def main():
     return wine.run_scenarios(SCENARIOS, InstallerScenario, setup, SETUP,
-                              options=("make-installer", "package", "version", "system-errors", "qt-bin", "standin",
+                              options=("make-installer", "rules", "released-names", "package", "version", "system-errors", "qt-bin", "standin",
                                        "demo-motd", "master", "examples", "window-text"),
-                              paths=("make-installer", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
+                              paths=("make-installer", "rules", "released-names", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
                                      "window-text"))
 
 
