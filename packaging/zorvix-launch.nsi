@@ -726,8 +726,14 @@ Section "Uninstall"
   Call un.Rules
   StrCpy $R9 copy
   ${IfThen} $0 = 0 ${|} StrCpy $R9 in-place ${|}
-  StrCpy $R8 $EntrySha
-  ${IfThen} $R8 == "" ${|} StrCpy $R8 "-" ${|}
+  ; The shortcut the entry records, if the entry is this install's.
+  StrCpy $R8 "-"
+  ${If} $EntrySha != ""
+    ${If} $EntryIs == this
+    ${OrIf} $EntryIs == stale
+      StrCpy $R8 $EntrySha
+    ${EndIf}
+  ${EndIf}
   StrCpy $1 'uninstall "$Folder" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt" "$EXEPATH" $R9 "${ZL_SHORTCUT}" $R8'
   Call un.Rules
   ${If} $0 = 2
@@ -739,9 +745,7 @@ Section "Uninstall"
     SetErrorLevel 3
     Quit
   ${EndIf}
-  ${If} $Said != ""
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$Said" /SD IDOK
-  ${EndIf}
+  StrCpy $R7 $Said
   ; The entry goes if it is this folder's, or names a folder that no longer
   ; holds the install (renamed, moved, deleted); never one of another
   ; install or one we did not make.
@@ -750,5 +754,9 @@ Section "Uninstall"
   ${ElseIf} $EntryIs == stale
     Call un.RemoveEntry
     MessageBox MB_OK|MB_ICONINFORMATION "The Apps & features entry of Zorvix Launch named $EntryFolder, which no longer holds the install it named. It was removed, with its Start menu shortcut." /SD IDOK
+  ${EndIf}
+  ; What stayed, and why.
+  ${If} $R7 != ""
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$R7" /SD IDOK
   ${EndIf}
 SectionEnd

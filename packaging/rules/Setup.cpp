@@ -10,14 +10,16 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 
-// Names one a line, at most a dozen of them.
+// Names one a line, as many as the installer's message has room for: NSIS
+// holds a text of at most 1024 characters, its own words among them.
 std::string lines(const std::vector<std::string>& names)
 {
+    constexpr std::size_t room = 420;
     std::string text;
-    const std::size_t shown = std::min<std::size_t>(names.size(), 12);
-    for (std::size_t i = 0; i < shown; ++i)
-        text += std::string(crlf) + names[i];
-    if (names.size() > shown)
+    std::size_t shown = 0;
+    for (; shown < names.size() && text.size() + names[shown].size() + 2 <= room; ++shown)
+        text += std::string(crlf) + names[shown];
+    if (shown < names.size())
         text += std::string(crlf) + "(and " + std::to_string(names.size() - shown) + " more)";
     return text;
 }
@@ -565,8 +567,13 @@ Said uninstall(Disk& disk, const Uninstall& what, const Tables& tables)
         if (!contains(ours, name))
             ours.push_back(name);
     };
+    std::vector<std::string> notOurs;
     for (const FileLine& l : r.files) {
-        if (!releasedName(tables.names, l.name) || (folded(l.name) == folded(uninstallerName)))
+        if (!releasedName(tables.names, l.name)) {
+            notOurs.push_back(l.name);
+            continue;
+        }
+        if (folded(l.name) == folded(uninstallerName))
             continue;
         if (sameContent(disk, at.path(l.name), l.sha256))
             take(l.name);
@@ -623,10 +630,11 @@ Said uninstall(Disk& disk, const Uninstall& what, const Tables& tables)
     }
     if (!changed.empty())
         text += "These files were changed since they were installed, so they stay:" + lines(changed);
-    if (!r.unread.empty()) {
+    if (!r.unread.empty() || !notOurs.empty()) {
         std::vector<std::string> shown;
         for (const std::string& line : r.unread)
-            shown.push_back(line.size() <= 200 ? line : "(a line of " + std::to_string(line.size()) + " characters)");
+            shown.push_back(line.size() <= 60 ? line : "(a line of " + std::to_string(line.size()) + " characters)");
+        shown.insert(shown.end(), notOurs.begin(), notOurs.end());
         if (!text.empty())
             text += std::string(crlf) + std::string(crlf);
         text += "These lines of " + std::string(recordName) + " name no file of Zorvix Launch, so they were left alone:"

@@ -36,6 +36,7 @@ import stat
 import subprocess
 import sys
 import zipfile
+from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -631,54 +632,66 @@ def install_over_the_zip(s):
     s.expect_nothing_of_ours("after the uninstall")
 
 
-# Lines of a damaged or edited list that name no file of ours, each of which
-# Windows would take for a file of others' or for several.
+# Lines of a damaged or edited record that name no file of ours, each of
+# which Windows would take for a file of others' or for several.
 DAMAGED = ["*", "zorvix\\*", "quake2.exe.", "quake2.exe ", "baseq2\\*.pak", "readme.tx?", "zorvix\\motd.txt.",
            "zorvix \\motd.txt", "..\\Quake 2\\readme.txt", "\\readme.txt", "/readme.txt", "C:readme.txt",
            "baseq2\\\\pak0.pak", "a" * 1023 + "readme.txt"]
-# Plain names of others' folders, which hold files: removed only if empty.
-FOLDERS_OF_OTHERS = ["zorvix\\", "baseq2\\"]
-# And lines that differ from a name of this version's by what Windows drops.
-NEAR_OURS = ["Qt6Core.dll.", "zorvix-launch.exe ", "plugins\\platforms\\qwindows.dll."]
+# Others' folders as the record names the folders an install made: removed
+# only if a release made them.
+FOLDERS_OF_OTHERS = ["+ zorvix\\", "+ baseq2\\"]
+# The game's and the player's files by their very SHA-256, as the record
+# names a file it wrote.
+OTHERS_BY_CONTENT = ["quake2.exe", "zorvix/motd.txt", "baseq2/pak0.pak", "readme.txt", "Qt6Network.dll"]
 
 
-def damage_list(s, lines):
+def damage_record(s, lines):
     with open(os.path.join(s.quake, LIST), "ab") as f:
         f.write("".join(line + "\r\n" for line in lines).encode())
 
 
-def list_read_as_plain_names(s):
-    """A list with lines that are no names of ours: the uninstall removes
-    what is ours and leaves every other file; an upgrade over such a list of
-    the earlier version keeps what it has just installed."""
+def others_by_content(s):
+    files = snapshot(s.quake)[0]
+    return [f"{hashlib.sha256(files[p]).hexdigest()}  {p.replace('/', chr(92))}" for p in OTHERS_BY_CONTENT]
+
+
+def record_of_others_names(s):
+    """A record with lines that are no files of ours, the game's own named
+    with their very content among them: the uninstall removes what is ours,
+    leaves every other file, and names the lines it left alone; an upgrade
+    over such a record keeps what it has just installed."""
     s.lay_out()
     s.install()
-    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS)
+    damage_record(s, DAMAGED + FOLDERS_OF_OTHERS + others_by_content(s))
     s.show()
-    program, (title, text, buttons) = s.uninstall_shown("with a damaged list")
+    program, (title, text, buttons) = s.uninstall_shown("with a damaged record")
     said = text.split("\n")
-    expected = [line if len(line) < 1000 else "(a line of more than 1000 characters)" for line in DAMAGED]
-    if not said[0].startswith(f"These lines of {LIST} name no file") or said[1:] != [""] + expected:
+    expected = [line if len(line) <= 60 else f"(a line of {len(line)} characters)" for line in DAMAGED] + \
+        [p.replace("/", "\\") for p in OTHERS_BY_CONTENT]
+    shown = said[1:]
+    more = re.fullmatch(r"\(and (\d+) more\)", shown[-1]) if shown else None
+    if more:
+        shown = shown[:-1]
+    if not said[0].startswith(f"These lines of {LIST} name no file") or not shown \
+            or shown != expected[:len(shown)] or len(shown) + int(more.group(1) if more else 0) != len(expected):
         raise Failure(f"expected the uninstaller to list the lines it left alone, {expected}; it says {said}")
     program.stop()
     s.hide()
     os.remove(os.path.join(s.quake, UNINSTALLER))  # run in place
-    s.expect_nothing_of_ours("after the uninstall with a damaged list")
+    s.expect_nothing_of_ours("after the uninstall with a damaged record")
     s.install(earlier=True)
-    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS + NEAR_OURS)
+    damage_record(s, DAMAGED + FOLDERS_OF_OTHERS + others_by_content(s))
     s.install(folder=None)
-    s.expect_installed("after the upgrade over a damaged list")
-    damage_list(s, DAMAGED)
+    s.expect_installed("after the upgrade over a damaged record")
+    damage_record(s, DAMAGED + others_by_content(s))
     s.uninstall()
     s.expect_nothing_of_ours("after the uninstall of the upgrade")
 
 
 def uninstall_while_it_runs(s):
     """An uninstall while the launcher runs removes nothing, says so with
-    status 2, and keeps the list, the entry and the shortcut. Closed, a file
-    that cannot be removed during the run keeps the list, the uninstaller,
-    the entry and the shortcut, with status 3; then it goes. Without a
-    list, the uninstall removes the entry and the shortcut and no file."""
+    status 2, in the system's words, and keeps the record, the entry and the
+    shortcut; closed, it goes."""
     s.lay_out()
     s.install()
     s.start()
@@ -696,12 +709,21 @@ def uninstall_while_it_runs(s):
     s.program.stop()
     s.program = None
     s.hide()
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall once the launcher is closed")
 
-    # A file that cannot go once the uninstall has begun: its folder no longer
-    # takes a removal, which opening the file does not show.
+
+def uninstall_that_fails_late(s):
+    """A file that cannot be removed once the uninstall has begun keeps the
+    record as it was, the uninstaller, the entry and the shortcut, with
+    status 3; run again, it removes the rest."""
+    s.lay_out()
+    s.install()
+    # Its folder no longer takes a removal, which opening the file does not
+    # show.
     late = "zorvix-launch-licences/qt-3rdparty/zlib/LICENSE"
     folder = os.path.dirname(os.path.join(s.quake, late))
-    listed, entry, shortcut = snapshot(s.quake)[0][LIST], s.entry(), s.shortcut()
+    recorded, entry, shortcut = snapshot(s.quake)[0][LIST], s.entry(), s.shortcut()
     mode = os.stat(folder).st_mode
     os.chmod(folder, stat.S_IMODE(mode) & ~0o222)
     try:
@@ -711,21 +733,26 @@ def uninstall_while_it_runs(s):
     files = snapshot(s.quake)[0]
     left = sorted(set(files) - set(s.theirs))
     s.expect_theirs_kept("after an uninstall that could not remove a file")
-    if left != sorted([late, LIST, UNINSTALLER]) or files[LIST] != listed or s.entry() != entry \
+    if left != sorted([late, LIST, UNINSTALLER]) or files[LIST] != recorded or s.entry() != entry \
             or s.shortcut() != shortcut:
-        raise Failure(f"expected an uninstall that could not remove {late} to leave it, the list as it was, the "
+        raise Failure(f"expected an uninstall that could not remove {late} to leave it, the record as it was, the "
                       f"uninstaller, the entry and the shortcut; there are {left}, the entry is {s.entry()}, the "
                       f"shortcut {'there' if s.shortcut() else 'gone'}")
     s.uninstall()
-    s.expect_nothing_of_ours("after the uninstall once the launcher is closed")
+    s.expect_nothing_of_ours("after the uninstall run again")
 
+
+def uninstall_without_its_record(s):
+    """Without its record, the uninstall removes what has the release's own
+    content, and the entry and the shortcut that are its own, with status 0;
+    the folders it made, which only the record named, stay empty."""
+    s.lay_out()
     s.install()
     os.remove(os.path.join(s.quake, LIST))
-    files = snapshot(s.quake)
-    s.uninstall(in_place=True, status=2)
-    if snapshot(s.quake) != files or s.entry() is not None or s.shortcut() is not None:
-        raise Failure("expected the uninstall without a list to remove the entry and the shortcut and no file; "
-                      f"the entry is {s.entry()}, the shortcut {'there' if s.shortcut() else 'gone'}")
+    s.uninstall()
+    parts = [p.split("/")[:-1] for p in s.zip]
+    made = {"/".join(folders[:n]) + "/" for folders in parts for n in range(1, len(folders) + 1)}
+    s.expect_nothing_of_ours("after the uninstall without a record", kept_folders=made)
 
 
 SECOND = "C:\\Games\\Quake 2 CD"
@@ -733,8 +760,9 @@ SECOND = "C:\\Games\\Quake 2 CD"
 
 def two_folders(s):
     """An install in a second folder while one exists is refused, with
-    status 2, writing nothing; once the first's list is gone, the second
-    takes the entry over, and the first's uninstall leaves it alone."""
+    status 2, writing nothing; once the first's record is gone, its entry
+    names no install, and the second takes the entry over; the first's
+    uninstall removes its files by their content and leaves the entry."""
     s.lay_out()
     s.install()
     first = s.quake
@@ -753,9 +781,9 @@ def two_folders(s):
     s.expect_installed("in the second folder", folder=SECOND)
     entry = s.entry()
     code, out = s.wine(ntpath.join(QUAKE, UNINSTALLER), "/S", *in_place_args(QUAKE))
-    if code != 2 or s.entry() != entry:
-        raise Failure(f"expected the first folder's uninstall, without its list, to end with 2 and leave the second's "
-                      f"entry; it ended with {code} {out}, and the entry is {s.entry()}")
+    if code != 0 or s.entry() != entry or os.path.exists(os.path.join(first, LAUNCHER)):
+        raise Failure(f"expected the first folder's uninstall, without its record, to remove its launcher, end with "
+                      f"0 and leave the second's entry; it ended with {code} {out}, and the entry is {s.entry()}")
     s.expect_installed("in the second folder, after the first's uninstall", folder=SECOND)
 
 
@@ -805,6 +833,27 @@ def under_program_files(s):
     s.expect_nothing_of_ours("after the uninstall under Program Files")
 
 
+ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
+
+
+def asks_no_rights_at_start(s):
+    """The installer's and the uninstaller's application manifests, as
+    Windows reads them at the start: each runs as its invoker, with no
+    administrator rights asked for then, since the installer asks for them
+    only when the folder needs them."""
+    s.lay_out()
+    s.install()
+    for what, program in (("the installer", s.installer()), ("the uninstaller", os.path.join(s.quake, UNINSTALLER))):
+        code, manifest = s.wine(s.opts.manifest, program)
+        if code != 0:
+            raise Failure(f"expected {what} to have an application manifest; reading it ended with {code}")
+        levels = [(e.get("level"), e.get("uiAccess"))
+                  for e in ElementTree.fromstring(manifest.encode("utf-8")).iter(f"{{{ASM_V3}}}requestedExecutionLevel")]
+        if levels != [("asInvoker", "false")]:
+            raise Failure(f"expected {what}'s manifest to ask for its invoker's rights alone, asInvoker without UI "
+                          f"access; it asks for {levels} in {manifest!r}")
+
+
 PLAYERS_README = "zorvix-launch-README.txt"
 
 
@@ -844,21 +893,24 @@ SCENARIOS = {
     "windows-installer-finds-quake": proposes_the_recorded_folder,
     "windows-installer-others-files": another_programs_files,
     "windows-installer-over-zip": install_over_the_zip,
-    "windows-installer-plain-names": list_read_as_plain_names,
+    "windows-installer-plain-names": record_of_others_names,
     "windows-installer-in-use": uninstall_while_it_runs,
+    "windows-installer-fails-late": uninstall_that_fails_late,
+    "windows-installer-no-record": uninstall_without_its_record,
     "windows-installer-two-folders": two_folders,
     "windows-installer-other-folders": other_folders,
     "windows-installer-program-files": under_program_files,
     "windows-zip-readme": zip_readme_for_players,
+    "windows-installer-manifest": asks_no_rights_at_start,
 }
 
 
 def main():
     return wine.run_scenarios(SCENARIOS, InstallerScenario, setup, SETUP,
                               options=("make-installer", "rules", "released-names", "package", "version", "system-errors", "qt-bin", "standin",
-                                       "demo-motd", "master", "examples", "window-text"),
+                                       "demo-motd", "master", "examples", "window-text", "manifest"),
                               paths=("make-installer", "rules", "released-names", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
-                                     "window-text"))
+                                     "window-text", "manifest"))
 
 
 if __name__ == "__main__":
