@@ -233,8 +233,9 @@ Plan plan(const Place& at, const Earlier& e, const std::vector<FileLine>& files,
     for (const std::string& folder : e.r.folders)
         if ((folder == ".\\" || names.hasFolder(folder)) && disk.kind(at.path(folder)) == Disk::Kind::Folder)
             p.kept.push_back(folder);
-    // An extracted zip made the folders of its files.
-    if (e.launcher && !e.record)
+    // An extracted zip made the folders of its files; so did the install
+    // whose record lost some of its lines.
+    if ((e.launcher && !e.record) || !e.r.unread.empty())
         for (const FileLine& f : files)
             for (const std::string& folder : foldersOf(f.name))
                 if (!contains(p.make, folder) && !contains(p.kept, folder)
@@ -616,7 +617,15 @@ Said uninstall(Disk& disk, const Uninstall& what, const Tables& tables)
         return {InPart, reason(uninstaller, why)};
     if (e.record && !disk.remove(at.record(), why))
         return {InPart, reason(at.record(), why)};
-    for (const std::string& folder : deepestFirst(r.folders))
+    std::vector<std::string> folders = r.folders;
+    // A record that is gone or lost lines no longer names every folder the
+    // install made: those of the release's own files go too, when empty.
+    if (!e.record || !r.unread.empty() || r.plainList)
+        for (const FileLine& f : tables.release.files)
+            for (const std::string& folder : foldersOf(f.name))
+                if (!contains(folders, folder))
+                    folders.push_back(folder);
+    for (const std::string& folder : deepestFirst(folders))
         if (folder == ".\\" || tables.names.hasFolder(folder))
             disk.removeFolder(at.path(folder));
 
@@ -632,8 +641,11 @@ Said uninstall(Disk& disk, const Uninstall& what, const Tables& tables)
         text += "These files were changed since they were installed, so they stay:" + lines(changed);
     if (!r.unread.empty() || !notOurs.empty()) {
         std::vector<std::string> shown;
-        for (const std::string& line : r.unread)
+        for (std::string line : r.unread) {
+            // Shown as text, a control character as what it is not.
+            std::replace_if(line.begin(), line.end(), [](char c) { return c >= 0 && c < 32; }, '?');
             shown.push_back(line.size() <= 60 ? line : "(a line of " + std::to_string(line.size()) + " characters)");
+        }
         shown.insert(shown.end(), notOurs.begin(), notOurs.end());
         if (!text.empty())
             text += std::string(crlf) + std::string(crlf);

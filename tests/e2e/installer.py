@@ -744,15 +744,13 @@ def uninstall_that_fails_late(s):
 
 def uninstall_without_its_record(s):
     """Without its record, the uninstall removes what has the release's own
-    content, and the entry and the shortcut that are its own, with status 0;
-    the folders it made, which only the record named, stay empty."""
+    content, the folders of its files once empty, and the entry and the
+    shortcut that are its own, with status 0."""
     s.lay_out()
     s.install()
     os.remove(os.path.join(s.quake, LIST))
     s.uninstall()
-    parts = [p.split("/")[:-1] for p in s.zip]
-    made = {"/".join(folders[:n]) + "/" for folders in parts for n in range(1, len(folders) + 1)}
-    s.expect_nothing_of_ours("after the uninstall without a record", kept_folders=made)
+    s.expect_nothing_of_ours("after the uninstall without a record")
 
 
 SECOND = "C:\\Games\\Quake 2 CD"

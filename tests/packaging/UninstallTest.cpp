@@ -133,17 +133,15 @@ TEST(Uninstall, ReadsARecordThatWasSavedAgainOrDamaged)
          }},
         {"cut short in a line", [](const std::string& r) { return r.substr(0, r.size() * 2 / 3); }},
         {"empty", [](const std::string&) { return std::string(); }},
+        {"its second half zeros",
+         [](const std::string& r) { return r.substr(0, r.size() / 2) + std::string(r.size() - r.size() / 2, '\0'); }},
     };
     for (const auto& c : cases) {
         Installed i;
         i.rewrite(c.bytes(i.record()));
         const Said said = i.uninstallNow();
         EXPECT_EQ(said.code, Done) << c.what << ": " << said.text;
-        Files left = i.q.files();
-        // What a record lost, the folders it made, may stay, empty.
-        for (auto f = left.begin(); f != left.end();)
-            f = f->first.back() == '\\' && !withFolders(quake).count(f->first) ? left.erase(f) : std::next(f);
-        EXPECT_EQ(left, withFolders(quake)) << c.what;
+        EXPECT_EQ(i.q.files(), withFolders(quake)) << c.what;
     }
 }
 
@@ -152,9 +150,7 @@ TEST(Uninstall, WithoutItsRecordRemovesWhatHasTheReleasesContent)
     Installed i;
     std::remove(i.q.path(std::string(recordName)).c_str());
     EXPECT_EQ(i.uninstallNow().code, Done);
-    for (const auto& [name, bytes] : release)
-        EXPECT_FALSE(i.q.has(name)) << name;
-    EXPECT_FALSE(i.q.has(std::string(uninstallerName)));
+    EXPECT_EQ(i.q.files(), withFolders(quake));
 }
 
 TEST(Uninstall, ThatCannotRemoveAFileKeepsTheRecordToBeRunAgain)
