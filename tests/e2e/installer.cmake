@@ -39,7 +39,7 @@ add_executable(e2e_run_line run_line_win.cpp)
 set(installer_situations
   # /D= values it cannot use: another Quake II is never used instead.
   folder-value-missing-drive folder-value-quake2-exe folder-value-quoted folder-value-forward-slashes
-  folder-value-relative
+  folder-value-relative folder-value-shown
   # A record damaged, cut short or saved in another encoding, and today's plain list.
   record-empty record-cut-short record-utf8-bom record-utf16 record-lf record-names-theirs upgrade-plain-list
   # An install that cannot finish leaves everything as it was.

@@ -81,7 +81,7 @@ class Situation(InstallerScenario):
                 (files, folders), (old, were) = now[what], was
                 changed = sorted(p for p in set(files) | set(old) if files.get(p) != old.get(p))
                 wrong.append(f"in {'the Quake II folder' if what == 'folder' else what}, these files changed, "
-                             f"came or went: {changed}, and these folders: {sorted(folders ^ were)}")
+                             f"came or went: {few(changed)}, and these folders: {few(folders ^ were)}")
         if wrong:
             raise Failure(f"{when}: expected everything as it was before; " + "; ".join(wrong))
 
@@ -91,9 +91,12 @@ class Situation(InstallerScenario):
         folder in it). A silent run has no one to answer a window: one that
         does not end within a minute waits on one."""
         env = dict(os.environ, **self.env)
+        # Its output to a log: Wine's services that it starts while another
+        # program runs on would keep a pipe open.
         try:
-            result = subprocess.run(["wine", *argv], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                    capture_output=True, timeout=60)
+            with open(os.path.join(self.dir, "wine.log"), "ab") as log:
+                result = subprocess.run(["wine", *argv], env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=log,
+                                        stderr=log, timeout=60)
         except subprocess.TimeoutExpired:
             raise Failure(f"expected {ntpath.basename(argv[0])} {' '.join(argv[1:])} to end; it still ran after a "
                           "minute, as if it waited on a window")
@@ -135,6 +138,12 @@ class Situation(InstallerScenario):
             subprocess.run(["umount", "-l", mount], capture_output=True, timeout=30)
 
 
+def few(paths):
+    """A list of paths for a message: the first few, and how many more."""
+    paths = sorted(paths)
+    return str(paths) if len(paths) <= 6 else f"{paths[:6]} and {len(paths) - 6} more"
+
+
 def recorded_files(data):
     """The names of the files that a record says the install wrote."""
     return [m.group(1) for m in re.finditer(rb"(?m)^[0-9a-f]{64}  (.+?)\r?$", data)]
@@ -151,6 +160,38 @@ FOLDER_VALUES = {
     "forward-slashes": ("the folder with forward slashes", QUAKE.replace("\\", "/"), QUAKE),
     "relative": ("the folder relative to C:\\, the current folder", QUAKE[3:], QUAKE),
 }
+
+
+def folder_value_shown(s):
+    r"""The installer shown with /D= a folder on a drive that is not there:
+    a message in its window names the value, and nothing is installed, in
+    that folder or in another Quake II (C:\Quake2, which it proposes)."""
+    what, value, names = FOLDER_VALUES["missing-drive"]
+    s.lay_out()
+    for path, data in DECOY_FILES.items():
+        s.put(path, data, top=s.unix_path(DECOY))
+    before = s.state(DECOY)
+    s.show()
+    s.program = installer.Program(s.display, ["wine", s.installer(), *silent_folder(value)], s.dir, s.dir,
+                                  env=s.display.env(s.env))
+    # The message at once, or on Install on the folder page.
+    shown = installer.wait_until(lambda: s.display.windows(f"^{installer.SETUP_TITLE} ?$"), 30)
+    boxes = [w for w in shown if s.display.window_name(w) == installer.SETUP_TITLE]
+    if shown and not boxes:
+        s.display.focus(shown[0])
+        s.display.key("Return")
+        boxes = installer.wait_until(lambda: [w for w in s.display.windows(f"^{installer.SETUP_TITLE}$")
+                                              if w not in shown], 15)
+    if not boxes:
+        raise Failure(f"expected a message that {value} cannot be used; shown instead: "
+                      f"{s.display.shown_names() or 'nothing'}")
+    title, text, buttons = s.message(boxes[0], installer.SETUP_TITLE)
+    if value not in text or "Nothing was installed" not in text:
+        raise Failure(f"expected the message to name {value} and say that nothing was installed; it says {text!r}")
+    s.program.stop()
+    s.program = None
+    s.hide()
+    s.expect_state(before, f"after the message for {what}", DECOY)
 
 
 def folder_value(s, case):
@@ -614,6 +655,7 @@ def cases(prefix, table, scenario):
 
 SCENARIOS = {
     **cases("windows-installer-folder-value", FOLDER_VALUES, folder_value),
+    "windows-installer-folder-value-shown": folder_value_shown,
     **cases("windows-installer-record", RECORDS, damaged_record),
     "windows-installer-upgrade-plain-list": upgrade_from_a_plain_list,
     "windows-installer-full-disk": full_disk,
