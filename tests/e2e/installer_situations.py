@@ -15,9 +15,9 @@ folder, the Apps & features entry, the Start menu shortcut and the exit code.
         --version VERSION --standin EXE --demo-motd FILE --master HOST
         --examples JSON --window-text EXE --hold-file EXE --run-line EXE
 
-It needs installer.py's setup (the installers). Of the record it relies on
-its name and place alone, and on lines of the files it wrote being
-"<sha256>  <name>": what else a record holds does not matter here."""
+It needs installer.py's setup (the installers). Of the record it knows its
+name and place alone: what a record holds does not matter here, but for
+the lines it adds that name other programs' files."""
 
 import hashlib
 import ntpath
@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import installer  # noqa: E402
 import wine  # noqa: E402
 from installer import LIST, UNINSTALLER, InstallerScenario, in_place_args, silent_folder, snapshot  # noqa: E402
-from wine import LAUNCHER, QUAKE, run, stop_wine  # noqa: E402
+from wine import LAUNCHER, QUAKE, run  # noqa: E402
 from xdriver import Failure  # noqa: E402
 
 # Where a silent install without a usable folder would go today: another
@@ -142,11 +142,6 @@ def few(paths):
     """A list of paths for a message: the first few, and how many more."""
     paths = sorted(paths)
     return str(paths) if len(paths) <= 6 else f"{paths[:6]} and {len(paths) - 6} more"
-
-
-def recorded_files(data):
-    """The names of the files that a record says the install wrote."""
-    return [m.group(1) for m in re.finditer(rb"(?m)^[0-9a-f]{64}  (.+?)\r?$", data)]
 
 
 # -- /D= values it cannot use ------------------------------------------------------
