@@ -41,15 +41,16 @@ set(installer_situations
   folder-value-missing-drive folder-value-quake2-exe folder-value-quoted folder-value-forward-slashes
   folder-value-relative folder-value-shown
   # A record damaged, cut short or saved in another encoding, and today's plain list.
-  record-empty record-cut-short record-utf8-bom record-utf16 record-lf record-names-theirs upgrade-plain-list
+  record-empty record-cut-short record-zeros record-utf8-bom record-utf16 record-lf record-names-theirs
+  upgrade-plain-list
   # An install that cannot finish leaves everything as it was.
   full-disk file-held
-  # The same folder by its short and its long name.
-  folder-short-then-long folder-long-then-short folder-uninstall-by-long
+  # The same folder by its short and its long name, or in another case.
+  folder-short-then-long folder-long-then-short folder-uninstall-by-long folder-other-case
   # A shortcut and an entry of our name that are not ours stay.
   keeps-players-shortcut keeps-players-entry
   # An entry whose folder no longer holds the install goes.
-  folder-renamed folder-deleted
+  folder-renamed folder-renamed-shown folder-deleted
   # A second installer or uninstaller while one runs.
   two-installers two-uninstallers installer-while-uninstalling
   # Steam's library under Program Files (x86).

@@ -244,6 +244,9 @@ RECORDS = {
     "utf16": ("the record saved as UTF-16 with its BOM",
               lambda s, data: "\ufeff".encode("utf-16-le") + data.decode("utf-8").encode("utf-16-le"), True),
     "lf": ("the record saved with LF line ends", lambda s, data: data.replace(b"\r\n", b"\n"), True),
+    # A power cut leaves a file's end as zeros, its size already written.
+    "zeros": ("a record whose second half is zeros",
+              lambda s, data: data[:len(data) // 2] + bytes(len(data) - len(data) // 2), False),
     "names-theirs": ("a record whose lines name other programs' files", naming_theirs, True),
 }
 
@@ -436,23 +439,25 @@ def expect_one_install(s, when, folders):
 
 
 # Each: the install, then the next step, then the uninstall, by "short" or
-# "long" name of the folder.
+# "long" name of the folder, or the long one in lower case with a trailing
+# backslash.
 SPELLINGS = {
     "short-then-long": ["short", "long", "long"],
     "long-then-short": ["long", "short", "short"],
     "uninstall-by-long": ["short", None, "long"],
+    "other-case": ["long", "lower", "lower"],
 }
 
 
 def folder_by_another_name(s, case):
     """An install by the folder's short name and an install or uninstall by
-    its long name, or the other way round: one install, one entry, one
-    shortcut, and the uninstall removes them all."""
+    its long name, or the other way round, or by another spelling: one
+    install, one entry, one shortcut, and the uninstall removes them all."""
     first, then, last = SPELLINGS[case]
     s.lay_out()
     s.quake = s.unix_path(LONG)
     s.fill()
-    names = {"long": LONG, "short": short_name(s, LONG)}
+    names = {"long": LONG, "short": short_name(s, LONG), "lower": LONG.lower() + "\\"}
     s.install(folder=names[first])
     expect_one_install(s, f"after the install by the {first} name", list(names.values()))
     if then:
@@ -559,6 +564,39 @@ def folder_renamed(s):
     s.expect_nothing_of_ours("after the uninstall in the renamed folder")
 
 
+def folder_renamed_shown(s):
+    r"""The uninstaller shown in the renamed folder: Uninstall removes the
+    entry that names the old folder, and a message says so, naming it."""
+    s.lay_out()
+    s.install()
+    renamed = QUAKE + " old"
+    os.rename(s.quake, s.unix_path(renamed))
+    s.quake = s.unix_path(renamed)
+    s.show()
+    s.program = installer.Program(s.display, ["wine", ntpath.join(renamed, UNINSTALLER), *in_place_args(renamed)],
+                                  s.dir, s.dir, env=s.display.env(s.env))
+    page = installer.wait_until(lambda: s.display.windows(f"^{installer.UNINSTALL_TITLE} ?$"), 30)
+    if len(page) != 1:
+        raise Failure(f"expected the uninstaller's window; shown instead: {s.display.shown_names() or 'nothing'}")
+    s.display.focus(page[0])
+    s.display.key("Return")
+    box = installer.wait_until(lambda: [w for w in s.display.windows(f"^{installer.UNINSTALL_TITLE}$")
+                                        if w != page[0]], 15)
+    if not box:
+        raise Failure(f"expected the uninstaller to say that it removed the entry of {QUAKE}, which holds no "
+                      f"install; nothing was shown")
+    title, text, buttons = s.message(box[0], installer.UNINSTALL_TITLE)
+    # The old folder itself, not the renamed one that begins as it does.
+    if not re.search(re.escape(QUAKE) + r"(?! old)(?![\w\\])", text):
+        raise Failure(f"expected the uninstaller's message to name {QUAKE}, whose entry it removed; it says {text!r}")
+    s.program.stop()
+    s.program = None
+    s.hide()
+    if s.entry() is not None or s.shortcut() is not None:
+        raise Failure(f"expected the entry and the shortcut of {QUAKE} to be gone; the entry is {s.entry()}, the "
+                      f"shortcut {'there' if s.shortcut() else 'gone'}")
+
+
 SECOND = "C:\\Games\\Quake 2 CD"
 
 
@@ -658,6 +696,7 @@ SCENARIOS = {
     **cases("windows-installer-folder", SPELLINGS, folder_by_another_name),
     **cases("windows-installer-keeps-players", ("shortcut", "entry"), players_own),
     "windows-installer-folder-renamed": folder_renamed,
+    "windows-installer-folder-renamed-shown": folder_renamed_shown,
     "windows-installer-folder-deleted": folder_deleted,
     **cases("windows-installer", TWO_AT_ONCE, two_at_once),
     "windows-installer-steam-library": under_steam,
