@@ -52,7 +52,7 @@ set(installer_situations
   # An entry whose folder no longer holds the install goes.
   folder-renamed folder-renamed-shown folder-deleted
   # A second installer or uninstaller while one runs.
-  two-installers two-uninstallers installer-while-uninstalling
+  two-installers two-uninstallers installer-while-uninstalling two-installers-shown
   # Steam's library under Program Files (x86).
   steam-library)
 foreach(situation IN LISTS installer_situations)

@@ -661,6 +661,35 @@ def two_at_once(s, case):
         raise Failure(f"expected a silent {second} while an {first} runs to end with 2; it ended with {code}")
 
 
+def two_installers_shown(s):
+    """A second installer shown while one waits on its first page: it says
+    so in a message, and once that is answered ends with 2, changing
+    nothing."""
+    s.lay_out()
+    before = s.state()
+    s.show_installer()
+    second = installer.Program(s.display, ["wine", s.installer(), *silent_folder(QUAKE)], s.dir, s.dir,
+                               env=s.display.env(s.env))
+    try:
+        box = installer.wait_until(lambda: s.display.windows(f"^{installer.SETUP_TITLE}$"), 30)
+        if not box:
+            raise Failure(f"expected the second installer to say that one runs already; shown instead: "
+                          f"{s.display.shown_names()}")
+        title, text, buttons = s.message(box[0], installer.SETUP_TITLE)
+        s.display.focus(box[0])
+        s.display.key("Return")
+        code = second.wait(15)
+        if code != 2:
+            raise Failure(f"expected the second installer to end with 2 once its message {text!r} was answered; "
+                          f"it {'still runs' if code is None else f'ended with {code}'}")
+    finally:
+        second.stop()
+    s.program.stop()
+    s.program = None
+    s.hide()
+    s.expect_state(before, "after a second installer shown while one runs")
+
+
 # -- Program Files -----------------------------------------------------------------
 
 STEAM = "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Quake 2"
@@ -699,6 +728,7 @@ SCENARIOS = {
     "windows-installer-folder-renamed-shown": folder_renamed_shown,
     "windows-installer-folder-deleted": folder_deleted,
     **cases("windows-installer", TWO_AT_ONCE, two_at_once),
+    "windows-installer-two-installers-shown": two_installers_shown,
     "windows-installer-steam-library": under_steam,
 }
 
