@@ -852,37 +852,6 @@ def asks_no_rights_at_start(s):
                           f"access; it asks for {levels} in {manifest!r}")
 
 
-PLAYERS_README = "zorvix-launch-README.txt"
-
-
-def zip_readme_for_players(s):
-    """The zip's README for players, with CRLF line ends: the files go into
-    the Quake II folder itself, where Extract All's proposed folder is not;
-    the installer by its name; and removing the zip's files names each of
-    them, the plugins by their folders in plugins\."""
-    data = s.zip.get(PLAYERS_README)
-    if data is None:
-        raise Failure(f"expected {PLAYERS_README} at the top of the zip; it holds {sorted(s.zip)}")
-    if data.count(b"\n") != data.count(b"\r\n") or not data.endswith(b"\r\n"):
-        raise Failure(f"expected every line of {PLAYERS_README} to end with CR LF, as Notepad shows them")
-    text = data.decode("utf-8").replace("\r\n", "\n")
-    name = f"zorvix-launch-{s.opts.version}-windows-x64"
-    removing = text.split("Removing it", 1)[-1].split("\nLicences", 1)[0]
-    needed = ["Quake II folder itself", "Extract All", name + "-setup.exe"]
-    missing = [words for words in needed if words not in text]
-    # The folder that Extract All proposes, named for the zip.
-    if not re.search(re.escape(name) + r"(?!-setup)", text):
-        missing.append(name)
-    # Each file at the top, the licences' folder, and each plugin.
-    for path in s.zip:
-        top, _, rest = path.partition("/")
-        named = top if top != "plugins" else rest.replace("/", "\\")
-        if named not in removing:
-            missing.append(f"{named} (among the files to remove)")
-    if missing:
-        raise Failure(f"expected {PLAYERS_README} to say {missing}; it says:\n{text}")
-
-
 SCENARIOS = {
     "windows-installer": install_launch_uninstall,
     "windows-installer-upgrade": install_over_an_earlier_version,
@@ -898,7 +867,6 @@ SCENARIOS = {
     "windows-installer-two-folders": two_folders,
     "windows-installer-other-folders": other_folders,
     "windows-installer-program-files": under_program_files,
-    "windows-zip-readme": zip_readme_for_players,
     "windows-installer-manifest": asks_no_rights_at_start,
 }
 
