@@ -442,6 +442,16 @@ Function CannotInstall
   MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR. Nothing was installed.$\r$\n$\r$\n$Said$\r$\n$\r$\nClose Zorvix Launch if it is running, and choose the Quake II folder that holds quake2.exe. If the folder is under Program Files, right-click the installer and choose Run as administrator; saving the message of the day there needs the same rights." /SD IDOK
 FunctionEnd
 
+; $0: 1 if $Top lies in Program Files, 64-bit or 32-bit: the 32-bit one by
+; Windows' own variable, as a 64-bit NSIS gives both as the 64-bit folder.
+Function UnderProgramFiles
+  StrCpy $1 $PROGRAMFILES64
+  Call InFolder
+  ${IfThen} $0 = 1 ${|} Return ${|}
+  ReadEnvStr $1 "ProgramFiles(x86)"
+  Call InFolder
+FunctionEnd
+
 ; $0: 1 for a folder under Program Files while the installer has no
 ; administrator rights: Windows keeps such a folder for them.
 Function NeedsAdministrator
@@ -449,12 +459,7 @@ Function NeedsAdministrator
   UserInfo::GetAccountType
   Pop $2
   ${IfThen} $2 == "Admin" ${|} Return ${|}
-  StrCpy $1 $PROGRAMFILES64
-  Call InFolder
-  ${If} $0 = 0
-    StrCpy $1 $PROGRAMFILES32
-    Call InFolder
-  ${EndIf}
+  Call UnderProgramFiles
 FunctionEnd
 
 ; $Machine and the shell's context: an install with administrator rights
@@ -467,12 +472,7 @@ Function ChooseUsers
   UserInfo::GetAccountType
   Pop $0
   ${If} $0 == "Admin"
-    StrCpy $1 $PROGRAMFILES64
-    Call InFolder
-    ${If} $0 = 0
-      StrCpy $1 $PROGRAMFILES32
-      Call InFolder
-    ${EndIf}
+    Call UnderProgramFiles
     StrCpy $Machine $0
   ${EndIf}
   ${If} $Machine = 1

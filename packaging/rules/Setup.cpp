@@ -62,16 +62,31 @@ struct Place {
     std::string record() const { return path(recordName); }
 };
 
+// A name the rules may remove as an earlier install's: one any release has
+// written, or such a file under the name it had during an install.
+bool releasedName(const NameTable& names, std::string_view name)
+{
+    for (const std::string& suffix : {oldName(""), newName("")})
+        if (name.size() > suffix.size() && folded(name.substr(name.size() - suffix.size())) == suffix)
+            return names.has(name.substr(0, name.size() - suffix.size()));
+    return names.has(name);
+}
+
 // Puts the folder back as it was before an install that did not finish, by
 // its record: each new file goes, each that stood before comes back from its
 // old name, the folders made go when empty, and the earlier record comes
-// back. Says what could not be put back.
-std::vector<std::string> undo(const Place& at, const Record& r, const std::vector<std::string>& folders)
+// back. Says what could not be put back. Acts on the names any release has
+// written alone.
+std::vector<std::string> undo(const Place& at, const Record& r, const std::vector<std::string>& folders,
+                              const NameTable& names)
 {
     Disk& disk = at.disk;
     std::vector<std::string> stayed;
     Failure why;
     for (auto f = r.files.rbegin(); f != r.files.rend(); ++f) {
+        // A record may be damaged or edited: only names a release writes.
+        if (!releasedName(names, f->name))
+            continue;
         const std::string path = at.path(f->name), old = at.path(oldName(f->name));
         if (r.stoodBefore(f->name)) {
             if (disk.kind(old) == Disk::Kind::File
@@ -84,7 +99,8 @@ std::vector<std::string> undo(const Place& at, const Record& r, const std::vecto
             stayed.push_back(reason(at.path(newName(f->name)), why));
     }
     for (const std::string& folder : deepestFirst(folders))
-        disk.removeFolder(at.path(folder));
+        if (folder == ".\\" || names.hasFolder(folder))
+            disk.removeFolder(at.path(folder));
     const std::string record = at.record(), earlier = oldName(record);
     disk.remove(newName(record), why);
     if (disk.kind(earlier) == Disk::Kind::File ? !disk.replace(earlier, record, why) : !disk.remove(record, why))
@@ -113,7 +129,7 @@ bool readRecord(const Place& at, Record& r, bool& found, Failure& why)
 
 // Finishes what an install cut off from outside left: it is undone, which
 // brings back the record from before it.
-bool settle(const Place& at, Earlier& e, std::string& problem)
+bool settle(const Place& at, const NameTable& names, Earlier& e, std::string& problem)
 {
     Failure why;
     // The record's own names while it changes: the next one before it takes
@@ -130,7 +146,7 @@ bool settle(const Place& at, Earlier& e, std::string& problem)
         return false;
     }
     if (e.record && !e.r.plainList && !e.r.finished) {
-        const std::vector<std::string> stayed = undo(at, e.r, e.r.folders);
+        const std::vector<std::string> stayed = undo(at, e.r, e.r.folders, names);
         if (!stayed.empty()) {
             problem = stayed.front();
             return false;
@@ -148,23 +164,13 @@ bool settle(const Place& at, Earlier& e, std::string& problem)
         return false;
     }
     for (const FileLine& l : e.r.files)
-        if (l.name.ends_with(oldName("")) && sameContent(at.disk, at.path(l.name), l.sha256)
+        if (l.name.ends_with(oldName("")) && releasedName(names, l.name) && sameContent(at.disk, at.path(l.name), l.sha256)
             && !at.disk.remove(at.path(l.name), why)) {
             problem = reason(at.path(l.name), why);
             return false;
         }
     e.launcher = at.disk.kind(at.path(launcherName)) == Disk::Kind::File;
     return true;
-}
-
-// A name the rules may remove as an earlier install's: one any release has
-// written, or such a file under the name it had during an install.
-bool releasedName(const NameTable& names, std::string_view name)
-{
-    for (const std::string& suffix : {oldName(""), newName("")})
-        if (name.size() > suffix.size() && folded(name.substr(name.size() - suffix.size())) == suffix)
-            return names.has(name.substr(0, name.size() - suffix.size()));
-    return names.has(name);
 }
 
 // The plan of an install: what it writes over, what of the earlier install
@@ -397,7 +403,7 @@ Said install(Disk& disk, const std::string& folder, const std::string& staging, 
     Earlier e;
     if (!madeTop) {
         std::string problem;
-        if (!settle(at, e, problem))
+        if (!settle(at, tables.names, e, problem))
             return refused("An earlier install that did not finish could not be undone." + std::string(crlf)
                            + std::string(crlf) + problem);
     }
@@ -437,7 +443,7 @@ Said install(Disk& disk, const std::string& folder, const std::string& staging, 
         Record undoing = r;
         // Only what this run has done is undone: the earlier record aside
         // comes back, the files named in it stay.
-        std::vector<std::string> stayed = undo(at, undoing, made);
+        std::vector<std::string> stayed = undo(at, undoing, made, tables.names);
         if (madeTop)
             disk.removeFolder(folder);
         std::string text = reason(path, why);
@@ -557,7 +563,7 @@ Said uninstall(Disk& disk, const Uninstall& what, const Tables& tables)
     Failure why;
     Earlier e;
     std::string problem;
-    if (!settle(at, e, problem))
+    if (!settle(at, tables.names, e, problem))
         return refused(problem);
     const Record& r = e.r;
 

@@ -100,6 +100,20 @@ TEST(Uninstall, RemovesNothingThatIsNotOursWhateverTheRecordSays)
     EXPECT_NE(said.text.find("\r\nquake2.exe"), std::string::npos) << said.text;
 }
 
+// A record that lost its state line reads as an install cut off, which is
+// undone first: that too only ever touches the names a release writes.
+TEST(Uninstall, UndoesNothingOfOthersForARecordThatLostItsState)
+{
+    Installed i;
+    std::string record = i.record();
+    record.erase(record.find("= installed\r\n"), 13);
+    for (const char* name : {"quake2.exe", "zorvix\\motd.txt", "baseq2\\pak0.pak", "readme.txt"})
+        record += Sha256::of(quake.at(name)) + "  " + name + "\r\n";
+    i.rewrite(record);
+    EXPECT_EQ(i.uninstallNow().code, Done);
+    EXPECT_EQ(i.q.files(), withFolders(quake));
+}
+
 TEST(Uninstall, KeepsAFileThePlayerChangedAndSaysSo)
 {
     Installed i;
