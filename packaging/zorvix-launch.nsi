@@ -37,6 +37,7 @@ SetCompressor /SOLID lzma
 !include MUI2.nsh
 !include Win\WinError.nsh
 !include WinMessages.nsh
+!include WinCore.nsh
 
 !define ZL_NAME "Zorvix Launch"
 !define ZL_PUBLISHER "Tarrowind"
@@ -407,7 +408,7 @@ Function ${un}Elevate
   System::Call 'shell32::ShellExecuteExW(p r2) i .r3'
   ${If} $3 <> 0
     System::Call '*$2(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r4)'
-    System::Call 'kernel32::WaitForSingleObject(p r4, i -1)'
+    System::Call 'kernel32::WaitForSingleObject(p r4, i ${INFINITE})'
     System::Call 'kernel32::GetExitCodeProcess(p r4, *i .r0)'
     System::Call 'kernel32::CloseHandle(p r4)'
   ${EndIf}
@@ -588,6 +589,12 @@ FunctionEnd
 
 ; -- the install -------------------------------------------------------------------
 
+; An install that NSIS itself stopped (a file it could not unpack into the
+; temporary folder) has written nothing into the Quake II folder.
+Function .onInstFailed
+  SetErrorLevel 2
+FunctionEnd
+
 ; Ends a failed install: says why, and exits with 2.
 Function Failed
   MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch could not be installed in $INSTDIR. Nothing was installed, and the folder is as it was.$\r$\n$\r$\n$Said" /SD IDOK
@@ -609,7 +616,12 @@ Section "Zorvix Launch"
   ; folder, under the record that comes first.
   SetOutPath "$PLUGINSDIR\files"
   File /r "${ZL_FILES_DIR}\*.*"
+  ClearErrors
   WriteUninstaller "$PLUGINSDIR\files\${ZL_UNINSTALLER}"
+  ${If} ${Errors}
+    StrCpy $Said "The uninstaller could not be written into the temporary folder:$\r$\n$PLUGINSDIR"
+    Call Failed
+  ${EndIf}
   System::Call 'ole32::CoCreateGuid(g .r0)'
   StrCpy $R9 $0
   StrCpy $1 'install "$Folder" "$PLUGINSDIR\files" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt" ${ZL_VERSION} $R9'
