@@ -383,10 +383,8 @@ Said checkInstall(Disk& disk, const std::string& folder, const Tables& tables)
     if (!readRecord(at, e.r, e.record, why))
         return refused(reason(at.record(), why));
     e.launcher = disk.kind(at.path(launcherName)) == Disk::Kind::File;
-    // An install cut off from outside: its files are ours, and the install
-    // will undo it first.
-    if (e.record && !e.r.finished)
-        e.record = true;
+    // The uninstaller is written too; its content is known once it is
+    // unpacked, and no other program's file of its name has it.
     std::vector<FileLine> files = tables.release.files;
     files.push_back({std::string(64, '0'), std::string(uninstallerName)});
     return decide(at, plan(at, e, files, tables.names));
@@ -458,7 +456,7 @@ Said install(Disk& disk, const std::string& folder, const std::string& staging, 
     }
     if (disk.kind(at.record()) == Disk::Kind::File) {
         if (!disk.rename(at.record(), oldName(at.record()), why))
-            return madeTop ? fail(at.record()) : refused(reason(at.record(), why));
+            return refused(reason(at.record(), why));
         asideRecord = true;
     }
     if (!disk.create(at.record(), formatRecord(r), why)) {

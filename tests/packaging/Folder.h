@@ -14,6 +14,16 @@ namespace zorvix::setup::test {
 // their bytes.
 using Files = std::map<std::string, std::string>;
 
+// A Quake II folder: the game, its data, the message of the day and a
+// game server's settings, and another program's plugins\.
+extern const Files quake;
+// A release's files: its launcher, Qt's DLLs (one of them larger than a
+// copy's buffer), a plugin and a licence, in folders of their own.
+extern const Files release;
+
+// The files and every folder they lie in, as Folder::files() names them.
+Files withFolders(const Files& files);
+
 // A folder of its own under the system's temporary folder, removed at the
 // end: a Quake II folder, and the files an installer unpacked beside it.
 class Folder {

@@ -14,47 +14,11 @@ using namespace zorvix::setup::test;
 
 namespace {
 
-// A Quake II folder: the game, its data, the message of the day and
-// another program's plugins\.
-const Files quake = {
-    {"quake2.exe", "the game"},
-    {"baseq2\\pak0.pak", "PACK the game's data"},
-    {"readme.txt", "Quake II\r\n"},
-    {"zorvix\\motd.txt", "Welcome\r\n"},
-    {"zorvix\\server.cfg", "set hostname x\r\n"},
-    {"plugins\\other-mod\\plugin.dll", "another program's plugin"},
-};
-
-const Files release = {
-    {"zorvix-launch.exe", "the launcher"},
-    {"Qt6Core.dll", "Qt's core"},
-    {"Qt6Gui.dll", std::string(100000, 'g')},
-    {"plugins\\platforms\\qwindows.dll", "Qt's Windows platform"},
-    {"zorvix-launch-licences\\qt-3rdparty\\zlib\\LICENSE", "zlib's licence"},
-};
-
 Files with(Files files, const Files& more)
 {
     for (const auto& [name, bytes] : more)
         files[name] = bytes;
     return files;
-}
-
-Files without(Files files, std::initializer_list<std::string> names)
-{
-    for (const std::string& name : names)
-        files.erase(name);
-    return files;
-}
-
-// The folders of a folder's files, as Folder::files() names them.
-Files withFolders(const Files& files)
-{
-    Files all = files;
-    for (const auto& [name, bytes] : files)
-        for (const std::string& folder : foldersOf(name))
-            all[folder] = "";
-    return all;
 }
 
 Said installFrom(Disk& disk, const Folder& q, const Shipped& s, const std::string& id = "{id}")

@@ -13,32 +13,6 @@ using namespace zorvix::setup::test;
 
 namespace {
 
-const Files quake = {
-    {"quake2.exe", "the game"},
-    {"baseq2\\pak0.pak", "PACK the game's data"},
-    {"readme.txt", "Quake II\r\n"},
-    {"zorvix\\motd.txt", "Welcome\r\n"},
-    {"zorvix\\server.cfg", "set hostname x\r\n"},
-    {"plugins\\other-mod\\plugin.dll", "another program's plugin"},
-};
-
-const Files release = {
-    {"zorvix-launch.exe", "the launcher"},
-    {"Qt6Core.dll", "Qt's core"},
-    {"Qt6Gui.dll", "Qt's GUI"},
-    {"plugins\\platforms\\qwindows.dll", "Qt's Windows platform"},
-    {"zorvix-launch-licences\\qt-3rdparty\\zlib\\LICENSE", "zlib's licence"},
-};
-
-Files withFolders(const Files& files)
-{
-    Files all = files;
-    for (const auto& [name, bytes] : files)
-        for (const std::string& folder : foldersOf(name))
-            all[folder] = "";
-    return all;
-}
-
 struct Installed {
     Folder q;
     Shipped s{release};
