@@ -538,6 +538,10 @@ Function DirectoryLeave
   Call SetTop
   Call NeedsAdministrator
   ${If} $0 = 1
+    StrCpy $1 'writable "$Folder"'
+    Call Rules
+  ${EndIf}
+  ${If} $0 = 1
     StrCpy $1 "/ZLELEVATED /D=$INSTDIR"
     Call Elevate
     ${If} $0 != ""

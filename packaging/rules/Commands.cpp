@@ -12,7 +12,7 @@ namespace zorvix::setup {
 namespace {
 
 const std::map<std::string, std::size_t> argumentCounts = {
-    {"folder", 1}, {"same", 2}, {"hash", 1}, {"holds", 2}, {"check", 3}, {"install", 6}, {"shortcut", 2}, {"uninstall", 7},
+    {"folder", 1}, {"same", 2}, {"hash", 1}, {"writable", 1}, {"holds", 2}, {"check", 3}, {"install", 6}, {"shortcut", 2}, {"uninstall", 7},
 };
 
 bool loadTables(Disk& disk, const std::string& release, const std::string& names, Tables& tables, std::string& said)
@@ -54,6 +54,9 @@ int run(Disk& disk, const std::vector<std::string>& a, std::string& said)
         if (disk.kind(a[1]) != Disk::Kind::File || !disk.hash(a[1], said, why))
             return 1;
         return Done;
+    } else if (command == "writable") {
+        Failure why;
+        return canWriteInto(disk, a[1], why) ? Done : 1;
     } else if (command == "holds") {
         return holdsInstall(disk, a[1], a[2] == "-" ? "" : a[2]) ? 0 : 1;
     } else if (command == "check") {

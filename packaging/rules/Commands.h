@@ -15,6 +15,8 @@ namespace zorvix::setup {
 //   folder VALUE                       0 a folder the installer can use, 2 not
 //   same A B                           0 the same folder, 1 not
 //   hash FILE                          0 and said is its SHA-256, 1 not there
+//   writable FOLDER                    0 a file can be made in it (or, if it
+//                                      is not there, in the folder above), 1 not
 //   holds FOLDER ID                    0 the folder holds the install of that id
 //                                      ("-": an earlier release's list), 1 not
 //   check FOLDER RELEASE NAMES         0 it can install there, 2 not

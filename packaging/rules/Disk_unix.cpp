@@ -141,6 +141,10 @@ public:
 
     bool canWriteIn(const std::string& folder, Failure& why) override
     {
+        if (kind(folder) != Kind::Folder) {
+            errno = ENOTDIR;
+            return failed(why);
+        }
         return access(folder.c_str(), W_OK) == 0 || failed(why);
     }
 

@@ -362,6 +362,21 @@ Said usableFolder(Disk& disk, const std::string& value)
     return {};
 }
 
+bool canWriteInto(Disk& disk, const std::string& folder, Failure& why)
+{
+    std::string at = folder;
+    while (disk.kind(at) == Disk::Kind::None) {
+        std::string up = at;
+        while (!up.empty() && (up.back() == '\\' || up.back() == '/'))
+            up.pop_back();
+        const std::size_t cut = up.find_last_of("\\/");
+        if (cut == std::string::npos || cut + 1 >= at.size())
+            break;
+        at = up.substr(0, cut + 1);
+    }
+    return disk.canWriteIn(at, why);
+}
+
 bool holdsInstall(Disk& disk, const std::string& folder, std::string_view id)
 {
     const Place at{disk, folder};

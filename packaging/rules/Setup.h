@@ -57,6 +57,10 @@ std::string folderValueProblem(std::string_view value);
 // folder or can be made one in a folder that is there.
 Said usableFolder(Disk& disk, const std::string& value);
 
+// Whether a file can be made in the folder, or where it is not there yet,
+// in the folder it would be made in: the rights it needs.
+bool canWriteInto(Disk& disk, const std::string& folder, Failure& why);
+
 // Whether the folder holds the install of ours that an entry names by its
 // id: a record with that id, or with no id given, an earlier release's plain
 // list.

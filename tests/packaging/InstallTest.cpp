@@ -244,3 +244,16 @@ TEST(Install, RefusesAFileForItsFolder)
     EXPECT_EQ(install(*systemDisk(), q.path("quake2.exe"), s.staging.path(), s.tables, "1", "{id}").code, Refused);
     EXPECT_EQ(q.files(), withFolders(quake));
 }
+
+// Where the installer would make the folder, the rights it needs are those
+// of the folder above.
+TEST(WritableFolder, IsTheFolderOrTheOneItWouldBeMadeIn)
+{
+    Folder q;
+    Failure why;
+    const std::unique_ptr<Disk> disk = systemDisk();
+    EXPECT_TRUE(canWriteInto(*disk, q.path(), why)) << why.words;
+    EXPECT_TRUE(canWriteInto(*disk, q.path("Games\\Quake 2"), why)) << why.words;
+    q.put("quake2.exe", "the game");
+    EXPECT_FALSE(canWriteInto(*disk, q.path("quake2.exe\\Quake 2"), why)) << "not in a file";
+}
