@@ -366,13 +366,16 @@ bool canWriteInto(Disk& disk, const std::string& folder, Failure& why)
 {
     std::string at = folder;
     while (disk.kind(at) == Disk::Kind::None) {
-        std::string up = at;
-        while (!up.empty() && (up.back() == '\\' || up.back() == '/'))
-            up.pop_back();
-        const std::size_t cut = up.find_last_of("\\/");
-        if (cut == std::string::npos || cut + 1 >= at.size())
+        while (at.size() > 1 && (at.back() == '\\' || at.back() == '/'))
+            at.pop_back();
+        const std::size_t cut = at.find_last_of("\\/");
+        if (cut == std::string::npos)
             break;
-        at = up.substr(0, cut + 1);
+        const char separator = at[cut];
+        at.resize(cut);
+        // A root keeps its separator: "/", "C:\\".
+        if (at.empty() || at.back() == ':')
+            at += separator;
     }
     return disk.canWriteIn(at, why);
 }
