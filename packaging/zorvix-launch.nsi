@@ -606,13 +606,15 @@ Function Failed
   Quit
 FunctionEnd
 
-; Takes back what the install wrote when what follows the files fails.
+; Takes back what the install wrote when what follows the files fails, and
+; exits with 2: nothing of this version stays installed.
 Function TakeBack
   StrCpy $R0 $Said
   StrCpy $1 'uninstall "$Folder" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt" "$PLUGINSDIR\files\${ZL_UNINSTALLER}" copy "" -'
   Call Rules
-  StrCpy $Said $R0
-  Call Failed
+  MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch could not be installed in $INSTDIR, so the files it had written were removed again; those of an earlier version that they had replaced are gone too. Run the installer again.$\r$\n$\r$\n$R0" /SD IDOK
+  SetErrorLevel 2
+  Quit
 FunctionEnd
 
 Section "Zorvix Launch"
