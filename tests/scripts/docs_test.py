@@ -5,7 +5,9 @@
 (and of the zip's README) reaches a file of the project and, where it names
 one, a heading of that file; and the players' pages, README.md and the zip's
 README, name no developer's detail (a Windows API call, a signal, an NSIS
-register, an error constant).
+register, an error constant). The version lives in CMakeLists.txt alone:
+no document but the changelog names it, as if what it describes were that
+release.
 
     docs_test.py SOURCE_DIR
 """
@@ -96,6 +98,19 @@ for document in PLAYERS:
             for word in pattern.findall(line):
                 failures.append(f"{document}:{number}: names {word}, {what}: a developer's detail, which a "
                                 f"player's page leaves to docs/DEVELOPING.md")
+
+with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
+    version = re.search(r"project\(\w+ VERSION ([0-9.]+)", f.read())
+if not version:
+    failures.append("CMakeLists.txt: no project(... VERSION ...)")
+else:
+    for document in documents:
+        if document == "CHANGELOG.md":
+            continue
+        for number, line in enumerate(read(document).split("\n"), 1):
+            if re.search(r"(?<![\w.])" + re.escape(version.group(1)) + r"(?![\w.])", line):
+                failures.append(f"{document}:{number}: names the version {version.group(1)}, which lives in "
+                                f"CMakeLists.txt alone")
 
 for failure in failures:
     print(failure, file=sys.stderr)
