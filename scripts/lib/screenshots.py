@@ -12,7 +12,6 @@ scenarios.
                    [--windows DIR]"""
 
 import argparse
-import json
 import os
 import shutil
 import subprocess
@@ -100,21 +99,9 @@ def take(opts, work, quake):
 def take_windows(build, out, work):
     """The Output tab after a launch, of the zip unpacked in the Windows
     scenarios' Quake II folder, run under Wine as they run it. Their own
-    setup and folder serve, with the arguments CTest gives them."""
+    setup and folder serve, with the options the build gives them."""
     import wine
-    tests = json.loads(subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], check=True,
-                                      capture_output=True, text=True).stdout)["tests"]
-    commands = {t["name"]: t["command"] for t in tests}
-    for name in ("e2e.windows-setup", "e2e.windows-examples"):
-        if name not in commands:
-            raise Failure(f"{build} has no test {name}: give --windows a Windows build folder")
-    # The setup's arguments and a scenario's, less the script and --work.
-    argv = commands["e2e.windows-setup"][2:] + commands["e2e.windows-examples"][2:]
-    parser = argparse.ArgumentParser()
-    for name in ("work", "scenario", *wine.OPTIONS):
-        parser.add_argument("--" + name)
-    parser.add_argument("--setup", action="store_true")
-    opts, _ = parser.parse_known_args(argv)
+    opts = wine.build_options(build)
     opts.work = os.path.join(work, "windows")
     os.environ.update({"LC_ALL": "C.UTF-8"})  # English and code page 1252, as the tests have it
     wine.setup(opts)
