@@ -169,9 +169,9 @@ qsizetype windowsArgumentCount(QStringView wideLine, QByteArrayView line, const 
 
 QString tooManyArgumentsText(qsizetype count)
 {
-    return QStringLiteral("The command line has %1 arguments. Quake 2 takes at most %2 and will not start with "
-                          "more.\n\nLeave the options you do not need at their defaults to make it shorter.\n\n"
-                          "Launch anyway?")
+    return QStringLiteral("The command line has %1 arguments. id's Quake 2 and Yamagi Quake II take at most %2 "
+                          "and will not start with more; Q2PRO takes more.\n\nLeave the options you do not "
+                          "need at their defaults to make it shorter.\n\nLaunch anyway?")
         .arg(count)
         .arg(gameArgumentLimit);
 }

@@ -203,7 +203,8 @@ def no_program_is_named_in_the_reason(s):
 
 # The question, in the words Ctrl+C on its box copies, for a line of 50.
 FIFTY_ARGUMENTS_QUESTION = (
-    "The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+    "The command line has 50 arguments. id's Quake 2 and Yamagi Quake II take at most 49 and will not start with "
+    "more; Q2PRO takes more.\n\n"
     "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
 
 
