@@ -19,22 +19,15 @@ using namespace zorvix;
 namespace {
 
 // 26 plain words and two with "é" inside: 48 arguments by the blanks, 50
-// for id's engine, to which each "Café_n" is "Caf" and "_n".
+// for id's engine, to which each "Café_n" is "Caf" and "_n". That the
+// question comes is a worked example of the table's; here, what the engines
+// are handed.
 QStringList accentedName()
 {
     return plainWords(26) << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
 }
 
 } // namespace
-
-TEST_F(ArgumentLimit, AnAccentInAValueIsABreakToIdsEngineAndAsksAt48)
-{
-    const QStringList arguments = serverNamedByPaste(accentedName());
-    ASSERT_EQ(arguments.size(), 48);
-    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
-    EXPECT_EQ(lblThing(), shownLine(arguments));
-    EXPECT_TRUE(gameArguments(1500).isEmpty());
-}
 
 // Started, the game reads the line the system hands it in 8 bits: "é" one
 // byte above 126 there, so id's engine makes 50 of it and Yamagi's 48.
