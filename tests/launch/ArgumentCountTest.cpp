@@ -159,6 +159,7 @@ struct CdSearch {
 struct CdLine {
     const char* what;
     std::string line;
+    qsizetype withoutCd;  // id's count: the line's own
     qsizetype withCd;     // id's count with a CD in a drive
     bool asksTheDrives;   // whether the drives were asked at all
 };
@@ -195,21 +196,22 @@ TEST_P(CdCount, AddsThreeUnlessTheLineHoldsCddir)
     EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), l.withCd);
     EXPECT_EQ(cd.asked, l.asksTheDrives ? 1 : 0);
     CdSearch none{false};
-    EXPECT_EQ(idWindowsArgumentCount(line, none.query()), idWindowsArgumentCount(line)) << "without the CD";
+    EXPECT_EQ(idWindowsArgumentCount(line, none.query()), l.withoutCd) << "without the CD";
+    EXPECT_EQ(idWindowsArgumentCount(line), l.withoutCd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CdCount,
-    testing::Values(CdLine{"48 arguments", wordsLine(48), 51, true},
-                    CdLine{"an argument cddir", wordsLine(45, " +set cddir D:\\install\\data"), 48, false},
-                    CdLine{"cddir as the last argument", wordsLine(47, " cddir"), 48, false},
-                    CdLine{"cddir inside a word is none", wordsLine(47, " +cddir"), 51, true},
-                    CdLine{"CDDIR is not cddir", wordsLine(47, " CDDIR"), 51, true},
-                    CdLine{"cddir in quotes is not cddir", wordsLine(47, " \"cddir\""), 51, true},
+    testing::Values(CdLine{"48 arguments", wordsLine(48), 48, 51, true},
+                    CdLine{"an argument cddir", wordsLine(45, " +set cddir D:\\install\\data"), 48, 48, false},
+                    CdLine{"cddir as the last argument", wordsLine(47, " cddir"), 48, 48, false},
+                    CdLine{"cddir inside a word is none", wordsLine(47, " +cddir"), 48, 51, true},
+                    CdLine{"CDDIR is not cddir", wordsLine(47, " CDDIR"), 48, 51, true},
+                    CdLine{"cddir in quotes is not cddir", wordsLine(47, " \"cddir\""), 48, 51, true},
                     // An accent ends id's words: "cddir" then stands alone.
-                    CdLine{"cddir cut out by a byte above 126", wordsLine(46, " \xE9" "cddir\xE9"), 47, false},
+                    CdLine{"cddir cut out by a byte above 126", wordsLine(46, " \xE9" "cddir\xE9"), 47, 47, false},
                     CdLine{"the program's name is no argument", "C:\\cddir " + wordsLine(47).substr(program.size()),
-                           50, true}));
+                           47, 50, true}));
 
 namespace {
 
