@@ -6,7 +6,7 @@
 // splits the wide line. The question comes when any count is over 49, and
 // gives the largest; id's count holds the 3 arguments it adds for a Quake II
 // CD in a drive.
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 #include "ArgumentLimit.h"
 #include "CdDrives_win.h"
 

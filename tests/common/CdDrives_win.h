@@ -5,7 +5,7 @@
 // Drives that a test lays out, in place of the system's, for the search for a
 // Quake II CD (cdDriveCalls): Wine has no empty drive, nor a second CD-ROM
 // drive. They answer the drive calls and keep what the search asked.
-#include "ArgumentCount_win.h"
+#include "CdDrive_win.h"
 
 #include <map>
 #include <set>

@@ -7,7 +7,7 @@
 // CommandLineToArgvW for Yamagi's client. Every platform checks every count;
 // which one decides is the platform's (ArgumentCount_win.cpp,
 // ArgumentCount_unix.cpp).
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 #include "WideLines.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ TEST(CdArguments, AreAskedForOnlyWhereTheyCrossTheLimit)
         const QByteArrayView line(text.data(), qsizetype(text.size()));
         for (const bool found : {true, false}) {
             CdSearch cd{found};
-            EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), count + (within && found ? 3 : 0))
+            EXPECT_EQ(idWindowsArgumentCountWithCd(line, cd.query()), count + (within && found ? 3 : 0))
                 << count << (found ? " with the CD" : " without");
             EXPECT_EQ(cd.asked, within ? 1 : 0) << count;
         }
@@ -193,10 +193,10 @@ TEST_P(CdCount, AddsThreeUnlessTheLineHoldsCddir)
     const CdLine& l = GetParam();
     const QByteArrayView line(l.line.data(), qsizetype(l.line.size()));
     CdSearch cd{true};
-    EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), l.withCd);
+    EXPECT_EQ(idWindowsArgumentCountWithCd(line, cd.query()), l.withCd);
     EXPECT_EQ(cd.asked, l.asksTheDrives ? 1 : 0);
     CdSearch none{false};
-    EXPECT_EQ(idWindowsArgumentCount(line, none.query()), l.withoutCd) << "without the CD";
+    EXPECT_EQ(idWindowsArgumentCountWithCd(line, none.query()), l.withoutCd) << "without the CD";
     EXPECT_EQ(idWindowsArgumentCount(line), l.withoutCd);
 }
 

@@ -4,7 +4,7 @@
 // to the game, in the system code page (Windows-1252 in these tests), split
 // by each engine, and the wide line as CommandLineToArgvW splits it, the
 // largest count standing.
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 #include "WideLines.h"
 
 #include <gtest/gtest.h>
