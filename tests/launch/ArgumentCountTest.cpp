@@ -19,13 +19,22 @@ using namespace zorvix;
 
 namespace {
 
-// A code page of two-byte characters: Shift JIS's first bytes.
+// Code pages of two-byte characters: Shift JIS's first bytes (932), which
+// leave 0xA1 to 0xDF to the half-width katakana of one byte, and GBK's (936).
 LeadBytes shiftJisLeadBytes()
 {
     LeadBytes lead;
     for (int b = 0x81; b <= 0x9F; ++b)
         lead.set(b);
     for (int b = 0xE0; b <= 0xFC; ++b)
+        lead.set(b);
+    return lead;
+}
+
+LeadBytes gbkLeadBytes()
+{
+    LeadBytes lead;
+    for (int b = 0x81; b <= 0xFE; ++b)
         lead.set(b);
     return lead;
 }
@@ -91,7 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A second byte may be 0x5C, the backslash, which then escapes no quote.
         WindowsLine{"a two-byte character ending in 0x5C before a quote", program + " \x95\\\"a b\"", 1, 2,
                     shiftJisLeadBytes()},
-        WindowsLine{"the same bytes in a code page of one byte a character", program + " \x95\\\"a b\"", 2, 2}));
+        WindowsLine{"the same bytes in a code page of one byte a character", program + " \x95\\\"a b\"", 2, 2},
+        // A katakana (0xB1, 0xB2) is a character of one byte: the blank or
+        // quote after it is its own.
+        WindowsLine{"Shift JIS: a katakana before a blank", program + " \xB1 \xB2", 2, 0, shiftJisLeadBytes()},
+        WindowsLine{"Shift JIS: a katakana before a quote", program + " \xB1\"a b\"", 1, 2, shiftJisLeadBytes()},
+        // In GBK 0xA1 begins a character, which takes the blank after it.
+        WindowsLine{"GBK: a first byte takes the blank after it", program + " \xA1 \xA2", 1, 0, gbkLeadBytes()},
+        WindowsLine{"GBK: a character ending in 0x5C before a quote", program + " \x81\\\"a b\"", 1, 2,
+                    gbkLeadBytes()}));
 
 namespace {
 
