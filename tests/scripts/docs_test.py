@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Zorvix Launch developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""The documents hold together: every link of every tracked Markdown file
+(and of the zip's README) reaches a file of the project and, where it names
+one, a heading of that file; and the players' pages, README.md and the zip's
+README, name no developer's detail (a Windows API call, a signal, an NSIS
+register, an error constant).
+
+    docs_test.py SOURCE_DIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+SOURCE = os.path.abspath(sys.argv[1])
+ZIP_README = "cmake/windows-player-README.txt.in"
+PLAYERS = ["README.md", ZIP_README]
+
+# What a player's page never names: the developer's words for what the
+# program does, which DEVELOPING.md and the code hold.
+DEVELOPERS_WORDS = [
+    (re.compile(r"\b(?:[A-Z][a-z0-9]+){2,}(?:Ex)?W\b"), "a Windows API call"),
+    (re.compile(r"\bSIG[A-Z]{2,}\b"), "a signal"),
+    (re.compile(r"\$[A-Z_]{2,}\b|\$\{?[0-9]\b"), "an NSIS register or variable"),
+    (re.compile(r"\b(?:ERROR|SEM|MAX)_[A-Z0-9_]+\b"), "a constant of the code"),
+    (re.compile(r"\bHK(?:LM|CU|EY_[A-Z_]+)\b"), "a registry root"),
+    (re.compile(r"\bQ[A-Z][a-z]+[A-Za-z]*\b"), "a Qt class"),
+    (re.compile(r"\b[\w/]+\.(?:cpp|h|nsi|cmake)\b"), "a source file"),
+    (re.compile(r"\bargc\b|\bargv\b"), "a C program's arguments"),
+]
+
+failures = []
+
+files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached", "--others", "--exclude-standard"],
+                       check=True, capture_output=True, text=True).stdout.split("\n")
+files = {f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))}
+folders = {os.path.dirname(f) for f in files}
+folders |= {p for f in folders for p in [f.rsplit("/", i)[0] for i in range(f.count("/") + 1)]}
+documents = sorted(f for f in files if f.endswith(".md")) + [ZIP_README]
+for name in ("README.md", "docs/OPERATORS.md", "docs/INSTALLING.md", "docs/DEVELOPING.md", ZIP_README):
+    if name not in documents:
+        failures.append(f"{name}: expected among the project's documents; it is not there")
+
+
+def read(path):
+    with open(os.path.join(SOURCE, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def prose(text):
+    """The text's lines outside fenced code blocks, with their numbers."""
+    fenced = False
+    for number, line in enumerate(text.split("\n"), 1):
+        if line.startswith("```"):
+            fenced = not fenced
+        elif not fenced:
+            yield number, line
+
+
+def anchors(path):
+    """The anchors GitHub gives the headings of a Markdown file."""
+    seen = {}
+    result = set()
+    for _, line in prose(read(path)):
+        match = re.match(r"#{1,6} +(.*?) *#* *$", line)
+        if not match:
+            continue
+        slug = re.sub(r"[^\w\- ]", "", match.group(1).lower()).replace(" ", "-")
+        count = seen.get(slug, 0)
+        seen[slug] = count + 1
+        result.add(slug if count == 0 else f"{slug}-{count}")
+    return result
+
+
+LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)(?: \"[^\"]*\")?\)")
+for document in documents:
+    here = os.path.dirname(document)
+    # A link's text may break across lines: join the paragraph's lines.
+    text = "\n".join(line for _, line in prose(read(document)))
+    for target in LINK.findall(re.sub(r"\n(?!\n)", " ", text)):
+        if re.match(r"[a-z]+:", target):
+            continue
+        path, _, anchor = target.partition("#")
+        path = os.path.normpath(os.path.join(here, path)) if path else document
+        if path not in files and path not in folders:
+            failures.append(f"{document}: the link {target} names {path}, which the project does not hold")
+        elif anchor and path.endswith(".md") and anchor not in anchors(path):
+            failures.append(f"{document}: the link {target} names the heading #{anchor}, which {path} does not have")
+
+for document in PLAYERS:
+    for number, line in prose(read(document)):
+        for pattern, what in DEVELOPERS_WORDS:
+            for word in pattern.findall(line):
+                failures.append(f"{document}:{number}: names {word}, {what}: a developer's detail, which a "
+                                f"player's page leaves to docs/DEVELOPING.md")
+
+for failure in failures:
+    print(failure, file=sys.stderr)
+sys.exit(1 if failures else 0)
