@@ -85,16 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, RealCommandLineToArgvW, testing::ValuesIn(wideLi
 
 namespace {
 
-// A line in a code page of two-byte characters, as a Japanese or a Chinese
-// Windows hands it to the game: the shown line's tail and the count.
-struct CodePageLine {
-    const char* what;
-    QString tail; // after the program
-    qsizetype arguments;
-};
-
-void PrintTo(const CodePageLine& l, std::ostream* os) { *os << l.what; }
-
 // The words w1 to w`count`, after a blank each: one argument to every engine.
 QString plainWords(int count)
 {
@@ -104,13 +94,16 @@ QString plainWords(int count)
     return words;
 }
 
-class CodePageGameCount : public testing::TestWithParam<CodePageLine> {
+// The count of a line in a code page of two-byte characters, as a Japanese
+// or a Chinese Windows hands it to the game.
+class CodePageGameCount : public testing::TestWithParam<Shown> {
 protected:
     void check(UINT codePage)
     {
         ASSERT_EQ(GetACP(), codePage) << "these cases need the code page " << codePage
                                       << " (CMake runs them under its locale)";
-        EXPECT_EQ(gameArgumentCount(inFolder, inFolder + GetParam().tail), GetParam().arguments);
+        const Shown& s = GetParam();
+        EXPECT_EQ(gameArgumentCount(s.gamePath, s.gamePath + s.tail), s.arguments);
     }
 };
 
@@ -128,21 +121,21 @@ TEST_P(ShiftJisGameCount, IsTheLargerOfTheEnginesCounts) { check(932); }
 INSTANTIATE_TEST_SUITE_P(
     ShiftJis, ShiftJisGameCount,
     testing::Values(
-        CodePageLine{"two-byte characters, breaks to id's engine", QString::fromUtf16(u" +hostname \u3042\u3044 \u3046"),
-                     3},
-        CodePageLine{"half-width katakana, breaks to id's engine", QString::fromUtf16(u" +hostname \uff71\uff72 \uff73"),
-                     3},
+        Shown{"two-byte characters, breaks to id's engine", inFolder,
+              QString::fromUtf16(u" +hostname \u3042\u3044 \u3046"), 3},
+        Shown{"half-width katakana, breaks to id's engine", inFolder,
+              QString::fromUtf16(u" +hostname \uff71\uff72 \uff73"), 3},
         // Yamagi's runtime keeps the quotes open at the doubled quote: "ｱ"
         // ｲ", then ｳ ｴ ｵ ｶ; CommandLineToArgvW closes them (2), id's engine
         // has the three runs of quotes (3).
-        CodePageLine{"a katakana before a doubled quote", QString::fromUtf16(u" \"\uff71\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76"),
-                     5},
+        Shown{"a katakana before a doubled quote", inFolder,
+              QString::fromUtf16(u" \"\uff71\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76"), 5},
         // "ソ" is 0x83 0x5C: its second byte is no backslash to escape the quote.
-        CodePageLine{"a character ending in 0x5C before a doubled quote",
-                     QString::fromUtf16(u" \"\u30bd\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76"), 5},
+        Shown{"a character ending in 0x5C before a doubled quote", inFolder,
+              QString::fromUtf16(u" \"\u30bd\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76"), 5},
         // 50 for Yamagi's server, which refuses them: the question comes.
-        CodePageLine{"a katakana before a doubled quote, and 45 words",
-                     QString::fromUtf16(u" \"\uff71\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76") + plainWords(45), 50}));
+        Shown{"a katakana before a doubled quote, and 45 words", inFolder,
+              QString::fromUtf16(u" \"\uff71\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76") + plainWords(45), 50}));
 
 // GBK (936): every byte from 0x81 to 0xFE begins a character of two, whose
 // second byte may be 0x5C.
@@ -151,8 +144,8 @@ TEST_P(GbkGameCount, IsTheLargerOfTheEnginesCounts) { check(936); }
 INSTANTIATE_TEST_SUITE_P(
     Gbk, GbkGameCount,
     testing::Values(
-        CodePageLine{"two-byte characters, breaks to id's engine", QString::fromUtf16(u" +hostname \u4e2d\u6587 \u4e2d"),
-                     3},
+        Shown{"two-byte characters, breaks to id's engine", inFolder,
+              QString::fromUtf16(u" +hostname \u4e2d\u6587 \u4e2d"), 3},
         // "乗" is 0x81 0x5C; "中" (0xD6 0xD0) is no word to id's engine.
-        CodePageLine{"a character ending in 0x5C before a doubled quote",
-                     QString::fromUtf16(u" \"\u4e57\"\" \"\u4e2d \u4e2d \u4e2d \u4e2d"), 4}));
+        Shown{"a character ending in 0x5C before a doubled quote", inFolder,
+              QString::fromUtf16(u" \"\u4e57\"\" \"\u4e2d \u4e2d \u4e2d \u4e2d"), 4}));
