@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 
 #include <QList>
 
@@ -144,7 +144,7 @@ bool cdArgumentsCanCrossTheLimit(qsizetype idCount)
     return idCount > gameArgumentLimit - cdArguments && idCount <= gameArgumentLimit;
 }
 
-qsizetype idWindowsArgumentCount(QByteArrayView line, const std::function<bool()>& cdInADrive)
+qsizetype idWindowsArgumentCountWithCd(QByteArrayView line, const std::function<bool()>& cdInADrive)
 {
     const QList<QByteArrayView> arguments = idWindowsArguments(line);
     const qsizetype count = arguments.size();
@@ -163,7 +163,7 @@ qsizetype commandLineToArgvCount(QStringView line)
 qsizetype windowsArgumentCount(QStringView wideLine, QByteArrayView line, const LeadBytes& leadBytes,
                                const std::function<bool()>& cdInADrive)
 {
-    return std::max({cRuntimeArgumentCount(line, leadBytes), idWindowsArgumentCount(line, cdInADrive),
+    return std::max({cRuntimeArgumentCount(line, leadBytes), idWindowsArgumentCountWithCd(line, cdInADrive),
                      commandLineToArgvCount(wideLine)});
 }
 

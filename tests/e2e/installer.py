@@ -631,7 +631,9 @@ def list_read_as_plain_names(s):
     s.show()
     program, (title, text, buttons) = s.uninstall_shown("with a damaged list")
     said = text.split("\n")
-    expected = [line if len(line) < 1000 else "(a line of more than 1000 characters)" for line in DAMAGED]
+    # The last line, too long to read whole, is shown as the player is told
+    # of it, not as itself.
+    expected = DAMAGED[:-1] + ["(a line of more than 1000 characters)"]
     if not said[0].startswith(f"These lines of {LIST} name no file") or said[1:] != [""] + expected:
         raise Failure(f"expected the uninstaller to list the lines it left alone, {expected}; it says {said}")
     program.stop()
