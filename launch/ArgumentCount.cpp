@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 
 #include <QList>
 
@@ -144,7 +144,7 @@ bool cdArgumentsCanCrossTheLimit(qsizetype idCount)
     return idCount > gameArgumentLimit - cdArguments && idCount <= gameArgumentLimit;
 }
 
-qsizetype idWindowsArgumentCount(QByteArrayView line, const std::function<bool()>& cdInADrive)
+qsizetype idWindowsArgumentCountWithCd(QByteArrayView line, const std::function<bool()>& cdInADrive)
 {
     const QList<QByteArrayView> arguments = idWindowsArguments(line);
     const qsizetype count = arguments.size();
@@ -163,15 +163,15 @@ qsizetype commandLineToArgvCount(QStringView line)
 qsizetype windowsArgumentCount(QStringView wideLine, QByteArrayView line, const LeadBytes& leadBytes,
                                const std::function<bool()>& cdInADrive)
 {
-    return std::max({cRuntimeArgumentCount(line, leadBytes), idWindowsArgumentCount(line, cdInADrive),
+    return std::max({cRuntimeArgumentCount(line, leadBytes), idWindowsArgumentCountWithCd(line, cdInADrive),
                      commandLineToArgvCount(wideLine)});
 }
 
 QString tooManyArgumentsText(qsizetype count)
 {
-    return QStringLiteral("The command line has %1 arguments. Quake 2 takes at most %2 and will not start with "
-                          "more.\n\nLeave the options you do not need at their defaults to make it shorter.\n\n"
-                          "Launch anyway?")
+    return QStringLiteral("The command line has %1 arguments. id's Quake 2 and Yamagi Quake II take at most %2 "
+                          "and will not start with more; Q2PRO takes more.\n\nLeave the options you do not "
+                          "need at their defaults to make it shorter.\n\nLaunch anyway?")
         .arg(count)
         .arg(gameArgumentLimit);
 }

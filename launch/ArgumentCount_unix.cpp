@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 
 namespace zorvix {
 

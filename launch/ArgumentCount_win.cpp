@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: The Zorvix Launch developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ArgumentCount.h"
-#include "ArgumentCount_win.h"
+#include "ArgumentCount_p.h"
+#include "CdDrive_win.h"
 
 #include "GameStart.h"
 
 #include <windows.h>
 
-#include <string>
 
 namespace zorvix {
 namespace {
@@ -16,6 +15,11 @@ namespace {
 // both engines do: in the code page of the system, whose table puts a
 // character of its own in place of one it lacks. The launcher asks for no
 // other code page of its own, so its code page is the system's.
+//
+// This is the count's own, not a text conversion of system/'s: it must make
+// what Windows makes of the line for the game, best fits and all, where the
+// message of the day's (motd/EightBit_win.cpp) refuses a text it cannot
+// give back byte for byte.
 QByteArray systemCodePageLine(const QString& line)
 {
     const auto* wide = reinterpret_cast<const wchar_t*>(line.utf16());
@@ -41,31 +45,6 @@ LeadBytes systemLeadBytes()
 }
 
 } // namespace
-
-CdDriveCalls& cdDriveCalls()
-{
-    static CdDriveCalls calls;
-    return calls;
-}
-
-bool quake2CdInADrive()
-{
-    const CdDriveCalls& calls = cdDriveCalls();
-    // For this thread only, and given back as it was.
-    const DWORD before = calls.errorMode();
-    calls.setErrorMode(before | SEM_FAILCRITICALERRORS, nullptr);
-    bool found = false;
-    for (wchar_t letter = L'C'; letter <= L'Z' && !found; ++letter) {
-        const std::wstring root{letter, L':', L'\\'};
-        if (calls.driveType(root.c_str()) != DRIVE_CDROM)
-            continue;
-        // The engine opens the file to read: a folder of that name is none.
-        const DWORD attributes = calls.attributes((root + L"install\\data\\quake2.exe").c_str());
-        found = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    }
-    calls.setErrorMode(before, nullptr);
-    return found;
-}
 
 qsizetype gameArgumentCount(const QString& gamePath, const QString& commandLine)
 {

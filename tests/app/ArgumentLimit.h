@@ -12,7 +12,8 @@
 
 inline QString tooMany(int count)
 {
-    return QString("The command line has %1 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+    return QString("The command line has %1 arguments. id's Quake 2 and Yamagi Quake II take at most 49 and will "
+                   "not start with more; Q2PRO takes more.\n\n"
                    "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
         .arg(count);
 }

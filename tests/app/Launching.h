@@ -23,6 +23,10 @@ protected:
     }
 
     QString lblThing() { return control<QLabel>("lblThing")->text(); }
+
+    // Checks that the stand-in game got `tail` after the program, as each
+    // platform hands a game its line.
+    void expectTheGameGot(const QString& tail);
 };
 
 class MissingGame : public Launching {
@@ -33,3 +37,6 @@ protected:
 // Checks that a report of a missing program ends in the system's own reason,
 // as each platform words it.
 void expectMissingProgramReason(const QString& text);
+
+// The platform whose worked examples hold here: "linux" or "windows".
+QString examplesPlatform();

@@ -6,35 +6,26 @@
 // splits the wide line. The question comes when any count is over 49, and
 // gives the largest; id's count holds the 3 arguments it adds for a Quake II
 // CD in a drive.
-#include "ArgumentCount.h"
-#include "ArgumentCount_win.h"
+#include "ArgumentCount_p.h"
 #include "ArgumentLimit.h"
+#include "CdDrives_win.h"
 
 #include <QFile>
-
-#include <string>
 
 using namespace zorvix;
 
 namespace {
 
 // 26 plain words and two with "é" inside: 48 arguments by the blanks, 50
-// for id's engine, to which each "Café_n" is "Caf" and "_n".
+// for id's engine, to which each "Café_n" is "Caf" and "_n". That the
+// question comes is a worked example of the table's; here, what the engines
+// are handed.
 QStringList accentedName()
 {
     return plainWords(26) << QString::fromUtf16(u"Caf\u00e9_1") << QString::fromUtf16(u"Caf\u00e9_2");
 }
 
 } // namespace
-
-TEST_F(ArgumentLimit, AnAccentInAValueIsABreakToIdsEngineAndAsksAt48)
-{
-    const QStringList arguments = serverNamedByPaste(accentedName());
-    ASSERT_EQ(arguments.size(), 48);
-    ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
-    EXPECT_EQ(lblThing(), shownLine(arguments));
-    EXPECT_TRUE(gameArguments(1500).isEmpty());
-}
 
 // Started, the game reads the line the system hands it in 8 bits: "é" one
 // byte above 126 there, so id's engine makes 50 of it and Yamagi's 48.
@@ -71,57 +62,21 @@ TEST_F(ArgumentLimit, AWordOfU3000IsOneToYamagisClientAndAsks)
     EXPECT_TRUE(gameArguments(1500).isEmpty());
 }
 
-namespace {
-
-UINT WINAPI noDrive(LPCWSTR) { return DRIVE_NO_ROOT_DIR; }
-
-// A tester's own Quake II CD changes no window test: there is no drive at
-// all, unless a test puts one in. The system's drive calls are the Wine
-// scenarios' (e2e.windows-cd-argument-limit).
-class NoDrives : public testing::Environment {
-public:
-    void SetUp() override { cdDriveCalls().driveType = noDrive; }
-};
-
-const testing::Environment* const noDrives = testing::AddGlobalTestEnvironment(new NoDrives);
-
 // A CD-ROM drive X:, with the Quake II CD in it or not, and no other drive.
-bool cdInX = false;
-int drivesAsked = 0;
-
-UINT WINAPI driveType(LPCWSTR root)
-{
-    ++drivesAsked;
-    return std::wstring(root) == L"X:\\" ? DRIVE_CDROM : DRIVE_NO_ROOT_DIR;
-}
-
-DWORD WINAPI attributes(LPCWSTR path)
-{
-    return cdInX && std::wstring(path) == L"X:\\install\\data\\quake2.exe" ? FILE_ATTRIBUTE_READONLY
-                                                                            : INVALID_FILE_ATTRIBUTES;
-}
-
-} // namespace
-
 class CdInX : public ArgumentLimit, public testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override
+    CdInX()
     {
-        saved_ = cdDriveCalls();
-        cdDriveCalls().driveType = driveType;
-        cdDriveCalls().attributes = attributes;
-        cdInX = GetParam();
-        drivesAsked = 0;
-        ArgumentLimit::SetUp();
-    }
-    void TearDown() override
-    {
-        ArgumentLimit::TearDown();
-        cdDriveCalls() = saved_;
+        drives_.types = {{L"X:\\", DRIVE_CDROM}};
+        if (GetParam())
+            drives_.files = {L"X:\\install\\data\\quake2.exe"};
     }
 
+    qsizetype drivesAsked() const { return qsizetype(drives_.typesAsked.size()); }
+
 private:
-    CdDriveCalls saved_;
+    FakeDrives drives_;
+    CdDrivesStandIn standIn_{drives_};
 };
 
 // 47 arguments: with the CD id's engine takes 50 and refuses them.
@@ -137,7 +92,7 @@ TEST_P(CdInX, At47TheQuestionComesOnlyWithTheCd)
     }
     EXPECT_EQ(gameArguments(), arguments);
     EXPECT_EQ(lblThing(), shownLine(arguments));
-    EXPECT_GT(drivesAsked, 0);
+    EXPECT_GT(drivesAsked(), 0);
 }
 
 // Below 47 the CD's arguments keep within the limit, and above 49 the
@@ -147,7 +102,7 @@ TEST_P(CdInX, At46NoDriveIsAskedAndItStarts)
     const QStringList arguments = serverNamed(26);
     ASSERT_EQ(arguments.size(), 46);
     launchStartingAtOnce(arguments);
-    EXPECT_EQ(drivesAsked, 0);
+    EXPECT_EQ(drivesAsked(), 0);
 }
 
 TEST_P(CdInX, At50NoDriveIsAskedAndItAsks)
@@ -155,7 +110,7 @@ TEST_P(CdInX, At50NoDriveIsAskedAndItAsks)
     serverNamed(30);
     ASSERT_NO_FATAL_FAILURE(launchAnswering(QMessageBox::No, 50));
     EXPECT_TRUE(gameArguments(1500).isEmpty());
-    EXPECT_EQ(drivesAsked, 0);
+    EXPECT_EQ(drivesAsked(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TheCd, CdInX, testing::Values(true, false),

@@ -287,7 +287,8 @@ TEST_F(MainWindowKeyboard, AltGrTypesIntoABoxAndAltAlonePicksTheTab)
         {Qt::Key_G, "]", 0}, {Qt::Key_M, "\u00b5", 1}, {Qt::Key_S, "\u00df", 2}, {Qt::Key_O, "\u00f3", 3},
         {Qt::Key_I, "\u00ed", 4}, {Qt::Key_D, "\u00f0", 5}, {Qt::Key_R, "\u00ae", -1},
     };
-    QPointer<frmMain> before = window;
+    // Only compared: Restore Defaults would delete this window and make another.
+    const frmMain* const before = window;
     for (const auto& l : letters) {
         for (const Qt::KeyboardModifiers modifiers : {windowsAltGr, x11AltGr, Qt::KeyboardModifiers(Qt::AltModifier)}) {
             const bool altGr = modifiers != Qt::AltModifier;
@@ -303,7 +304,7 @@ TEST_F(MainWindowKeyboard, AltGrTypesIntoABoxAndAltAlonePicksTheTab)
             box->clear();
             QTest::sendKeyEvent(QTest::Click, box, l.key, altGr ? QString::fromUtf8(l.altGr) : QString(), modifiers);
             QCoreApplication::processEvents();
-            ASSERT_EQ(window, before) << "Restore Defaults was pressed";
+            ASSERT_EQ(frmMain::current(), before) << "Restore Defaults was pressed";
             if (altGr) {
                 EXPECT_EQ(box->text(), QString::fromUtf8(l.altGr));
                 EXPECT_EQ(window->tabStrip()->currentIndex(), from);
@@ -317,7 +318,7 @@ TEST_F(MainWindowKeyboard, AltGrTypesIntoABoxAndAltAlonePicksTheTab)
     }
     QTest::qWait(100); // a button's access key clicks a moment later
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(frmMain::current(), before.data()) << "Restore Defaults was pressed";
+    ASSERT_EQ(frmMain::current(), before) << "Restore Defaults was pressed";
     EXPECT_EQ(control<QLabel>("lblThing")->text(), "");
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -343,14 +344,15 @@ TEST_F(MainWindowKeyboard, AModifierPressedAloneDoesNothing)
     QTest::keyClicks(focus("txtMap"), "arena");
     const LaunchOptions options = window->options();
     const QString motdText = control<QPlainTextEdit>("txtMOTD")->toPlainText();
-    QPointer<frmMain> before = window;
+    // Only compared: Restore Defaults would delete this window and make another.
+    const frmMain* const before = window;
     for (const auto& f : focused) {
         for (const auto& k : alone) {
             SCOPED_TRACE(std::string(f.name) + ": " + QKeySequence(k.key | k.modifiers).toString().toStdString());
             showTab(f.tab);
             QTest::keyClick(focus(f.name), k.key, k.modifiers);
             QCoreApplication::processEvents();
-            ASSERT_EQ(window, before) << "Restore Defaults was pressed";
+            ASSERT_EQ(frmMain::current(), before) << "Restore Defaults was pressed";
             EXPECT_EQ(window->tabStrip()->currentIndex(), f.tab);
             EXPECT_TRUE(window->options() == options) << "an option changed";
             EXPECT_EQ(control<QPlainTextEdit>("txtMOTD")->toPlainText(), motdText);
@@ -359,7 +361,7 @@ TEST_F(MainWindowKeyboard, AModifierPressedAloneDoesNothing)
     }
     QTest::qWait(100); // a button's access key clicks a moment later
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(frmMain::current(), before.data()) << "Restore Defaults was pressed";
+    ASSERT_EQ(frmMain::current(), before) << "Restore Defaults was pressed";
     EXPECT_EQ(control<QLabel>("lblThing")->text(), "") << "the game was launched";
     EXPECT_TRUE(gameArguments(500).isEmpty()) << "the game was started";
 }

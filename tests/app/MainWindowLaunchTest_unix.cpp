@@ -11,6 +11,14 @@ void expectMissingProgramReason(const QString& text)
     EXPECT_TRUE(text.contains("No such file or directory")) << text.toStdString();
 }
 
+QString examplesPlatform() { return QStringLiteral("linux"); }
+
+// The game is handed the line's words, one argument each.
+void Launching::expectTheGameGot(const QString& tail)
+{
+    EXPECT_EQ(gameArguments(), tail.split(u' ', Qt::SkipEmptyParts));
+}
+
 // A Linux port's folder: the game is "quake2", with no ".exe".
 class PortGame : public Launching {
 protected:

@@ -16,6 +16,19 @@ void expectMissingProgramReason(const QString& text)
     EXPECT_TRUE(text.endsWith("\n" + systemErrorText(ERROR_FILE_NOT_FOUND))) << text.toStdString();
 }
 
+QString examplesPlatform() { return QStringLiteral("windows"); }
+
+// The game gets the raw line, its path quoted for the blank in "Quake 2",
+// and splits it itself: the stand-in at its blanks, as id's engine.
+void Launching::expectTheGameGot(const QString& tail)
+{
+    EXPECT_EQ(gameArguments(), tail.split(u' ', Qt::SkipEmptyParts));
+    QFile record(folder + "/quake2-start.txt");
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(record.readAll()).split(u'\n');
+    EXPECT_EQ(lines.value(0), "line: \"" + gamePathIn(folder) + "\"" + tail);
+}
+
 // Windows hands a program at most 32,767 characters of command line, its
 // end included; the map box takes as many. A line that Windows would cut is
 // reported with the system's reason, and nothing is started.

@@ -113,3 +113,20 @@ TEST(ApplicationManifest, RunsAsItsInvokerForWindows10And11AndLeavesScaleAndCode
         for (const char* left : {"dpiAware", "dpiAwareness", "activeCodePage"})
             EXPECT_NE(e.name, QString::fromLatin1(left)) << m.first.toStdString();
 }
+
+// The tests run on the Windows that the manifest names, as a player's
+// launcher does: the suite's Wine prefixes say Windows 10
+// (scripts/windows/test, tests/e2e/wine.py), as Wine would otherwise say 7.
+TEST(ApplicationManifest, TheTestsRunOnTheWindowsItNames)
+{
+    using GetVersionCall = LONG(WINAPI*)(OSVERSIONINFOW*);
+    // The system's own version, whatever this program's manifest says.
+    const auto rtlGetVersion = reinterpret_cast<GetVersionCall>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    ASSERT_NE(rtlGetVersion, nullptr);
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    ASSERT_EQ(rtlGetVersion(&version), 0);
+    EXPECT_EQ(version.dwMajorVersion, 10u);
+    EXPECT_GE(version.dwBuildNumber, 10240u) << "Windows 10's first build is 10240";
+}

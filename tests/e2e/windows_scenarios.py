@@ -119,22 +119,24 @@ def package_holds_what_runs(s):
 
 
 MAPS, SERVER = 1, 2  # tabs
-ARGUMENT_LIMIT = 49  # Quake II's; above it the launcher asks before the start
 
 
 def worked_examples(path):
-    """The worked examples of the command line, from the table that
-    CommandLineTest reads too: what each changes from the defaults, as clicks
-    and typing, and what follows the program on the line (None: a dedicated
-    server without a map, which starts nothing)."""
+    """The worked examples of the command line that hold on Windows, from the
+    table that the launch and window tests read too: what each changes from
+    the defaults, as clicks and typing, what follows the program on the line
+    (None: a dedicated server without a map, which starts nothing), and the
+    count of the question asked first, where one is."""
     with open(path, encoding="utf-8") as f:
-        return json.load(f)["examples"]
+        examples = json.load(f)["examples"]
+    return [e for e in examples if "windows" in e.get("platforms", ["windows"])]
 
 
 def worked_examples_arrive_whole(s):
     """Each example in turn, from the defaults (Restore Defaults between
     them), launched with Ctrl+L: the stand-in gets the raw line, maximized,
-    in its own folder; a dedicated server without a map starts nothing."""
+    in its own folder, after the question where the table has one, answered
+    Y; a dedicated server without a map starts nothing."""
     s.lay_out()
     s.start()
     s.hand_over()
@@ -155,10 +157,15 @@ def worked_examples_arrive_whole(s):
                 s.type_into(step[1], step[2])
         s.forget_last_start()
         s.display.key("ctrl+l")
-        if line is not None and len(line.split()) > ARGUMENT_LIMIT:
-            # More than Quake II takes: the launcher asks first, and Yes
-            # starts the line unchanged.
+        if "asks" in example:
+            # More than Quake II takes: the launcher asks first, with the
+            # count, and Yes starts the line unchanged.
             box = s.display.wait_for_window("Too Many Arguments", f"the question for {what}")
+            said = s.message(box, "Too Many Arguments")[1]
+            expected = FIFTY_ARGUMENTS_QUESTION.replace("50", str(example["asks"]), 1)
+            if said != expected:
+                raise Failure(f"expected the question for {what} to say\n  {expected!r}\nit says\n  {said!r}")
+            s.display.focus(box)
             s.display.key("y")
             s.display.wait_until_gone(box, f"the question for {what} after Y")
         if line is None:
@@ -203,7 +210,8 @@ def no_program_is_named_in_the_reason(s):
 
 # The question, in the words Ctrl+C on its box copies, for a line of 50.
 FIFTY_ARGUMENTS_QUESTION = (
-    "The command line has 50 arguments. Quake 2 takes at most 49 and will not start with more.\n\n"
+    "The command line has 50 arguments. id's Quake 2 and Yamagi Quake II take at most 49 and will not start with "
+    "more; Q2PRO takes more.\n\n"
     "Leave the options you do not need at their defaults to make it shorter.\n\nLaunch anyway?")
 
 

@@ -100,6 +100,17 @@ def copy_prefix(template, prefix):
 
 # -- the setup -------------------------------------------------------------------
 
+def windows_10(env, log):
+    """Makes the prefix say Windows 10, which the launcher needs and its
+    manifest names, as a new one says Windows 7; fails if it does not."""
+    run(["wine", "winecfg", "-v", "win10"], "winecfg -v win10", env, log=log)
+    out = run(["wine", "reg", "query", r"HKLM\Software\Microsoft\Windows NT\CurrentVersion", "/v",
+               "CurrentBuild"], "reg query CurrentBuild", env).decode(errors="replace")
+    build = re.search(r"CurrentBuild\s+REG_SZ\s+(\d+)", out)
+    if not build or int(build.group(1)) < 10240:
+        raise Failure(f"expected the Wine prefix to say Windows 10 (build 10240 or later); it says\n{out}")
+
+
 def setup(opts):
     here = os.path.join(opts.work, SETUP)
     shutil.rmtree(here, ignore_errors=True)
@@ -116,6 +127,7 @@ def setup(opts):
         env = display.env(wine_env(template))
         try:
             run(["wineboot", "--init"], "wineboot --init", env, timeout=300, log=os.path.join(here, "wine.log"))
+            windows_10(env, os.path.join(here, "wine.log"))
             helpers = dict(env, WINEPATH="Z:" + opts.qt_bin.replace("/", "\\"))
             places = run(["wine", opts.places], "the places helper", helpers).decode()
             Places(places)  # fails here, not in every scenario, if it is not what they read

@@ -7,7 +7,7 @@
 // CommandLineToArgvW for Yamagi's client. Every platform checks every count;
 // which one decides is the platform's (ArgumentCount_win.cpp,
 // ArgumentCount_unix.cpp).
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 #include "WideLines.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +19,22 @@ using namespace zorvix;
 
 namespace {
 
-// A code page of two-byte characters: Shift JIS's first bytes.
+// Code pages of two-byte characters: Shift JIS's first bytes (932), which
+// leave 0xA1 to 0xDF to the half-width katakana of one byte, and GBK's (936).
 LeadBytes shiftJisLeadBytes()
 {
     LeadBytes lead;
     for (int b = 0x81; b <= 0x9F; ++b)
         lead.set(b);
     for (int b = 0xE0; b <= 0xFC; ++b)
+        lead.set(b);
+    return lead;
+}
+
+LeadBytes gbkLeadBytes()
+{
+    LeadBytes lead;
+    for (int b = 0x81; b <= 0xFE; ++b)
         lead.set(b);
     return lead;
 }
@@ -91,7 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A second byte may be 0x5C, the backslash, which then escapes no quote.
         WindowsLine{"a two-byte character ending in 0x5C before a quote", program + " \x95\\\"a b\"", 1, 2,
                     shiftJisLeadBytes()},
-        WindowsLine{"the same bytes in a code page of one byte a character", program + " \x95\\\"a b\"", 2, 2}));
+        WindowsLine{"the same bytes in a code page of one byte a character", program + " \x95\\\"a b\"", 2, 2},
+        // A katakana (0xB1, 0xB2) is a character of one byte: the blank or
+        // quote after it is its own.
+        WindowsLine{"Shift JIS: a katakana before a blank", program + " \xB1 \xB2", 2, 0, shiftJisLeadBytes()},
+        WindowsLine{"Shift JIS: a katakana before a quote", program + " \xB1\"a b\"", 1, 2, shiftJisLeadBytes()},
+        // In GBK 0xA1 begins a character, which takes the blank after it.
+        WindowsLine{"GBK: a first byte takes the blank after it", program + " \xA1 \xA2", 1, 0, gbkLeadBytes()},
+        WindowsLine{"GBK: a character ending in 0x5C before a quote", program + " \x81\\\"a b\"", 1, 2,
+                    gbkLeadBytes()}));
 
 namespace {
 
@@ -159,6 +176,7 @@ struct CdSearch {
 struct CdLine {
     const char* what;
     std::string line;
+    qsizetype withoutCd;  // id's count: the line's own
     qsizetype withCd;     // id's count with a CD in a drive
     bool asksTheDrives;   // whether the drives were asked at all
 };
@@ -178,7 +196,7 @@ TEST(CdArguments, AreAskedForOnlyWhereTheyCrossTheLimit)
         const QByteArrayView line(text.data(), qsizetype(text.size()));
         for (const bool found : {true, false}) {
             CdSearch cd{found};
-            EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), count + (within && found ? 3 : 0))
+            EXPECT_EQ(idWindowsArgumentCountWithCd(line, cd.query()), count + (within && found ? 3 : 0))
                 << count << (found ? " with the CD" : " without");
             EXPECT_EQ(cd.asked, within ? 1 : 0) << count;
         }
@@ -192,24 +210,25 @@ TEST_P(CdCount, AddsThreeUnlessTheLineHoldsCddir)
     const CdLine& l = GetParam();
     const QByteArrayView line(l.line.data(), qsizetype(l.line.size()));
     CdSearch cd{true};
-    EXPECT_EQ(idWindowsArgumentCount(line, cd.query()), l.withCd);
+    EXPECT_EQ(idWindowsArgumentCountWithCd(line, cd.query()), l.withCd);
     EXPECT_EQ(cd.asked, l.asksTheDrives ? 1 : 0);
     CdSearch none{false};
-    EXPECT_EQ(idWindowsArgumentCount(line, none.query()), idWindowsArgumentCount(line)) << "without the CD";
+    EXPECT_EQ(idWindowsArgumentCountWithCd(line, none.query()), l.withoutCd) << "without the CD";
+    EXPECT_EQ(idWindowsArgumentCount(line), l.withoutCd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CdCount,
-    testing::Values(CdLine{"48 arguments", wordsLine(48), 51, true},
-                    CdLine{"an argument cddir", wordsLine(45, " +set cddir D:\\install\\data"), 48, false},
-                    CdLine{"cddir as the last argument", wordsLine(47, " cddir"), 48, false},
-                    CdLine{"cddir inside a word is none", wordsLine(47, " +cddir"), 51, true},
-                    CdLine{"CDDIR is not cddir", wordsLine(47, " CDDIR"), 51, true},
-                    CdLine{"cddir in quotes is not cddir", wordsLine(47, " \"cddir\""), 51, true},
+    testing::Values(CdLine{"48 arguments", wordsLine(48), 48, 51, true},
+                    CdLine{"an argument cddir", wordsLine(45, " +set cddir D:\\install\\data"), 48, 48, false},
+                    CdLine{"cddir as the last argument", wordsLine(47, " cddir"), 48, 48, false},
+                    CdLine{"cddir inside a word is none", wordsLine(47, " +cddir"), 48, 51, true},
+                    CdLine{"CDDIR is not cddir", wordsLine(47, " CDDIR"), 48, 51, true},
+                    CdLine{"cddir in quotes is not cddir", wordsLine(47, " \"cddir\""), 48, 51, true},
                     // An accent ends id's words: "cddir" then stands alone.
-                    CdLine{"cddir cut out by a byte above 126", wordsLine(46, " \xE9" "cddir\xE9"), 47, false},
+                    CdLine{"cddir cut out by a byte above 126", wordsLine(46, " \xE9" "cddir\xE9"), 47, 47, false},
                     CdLine{"the program's name is no argument", "C:\\cddir " + wordsLine(47).substr(program.size()),
-                           50, true}));
+                           47, 50, true}));
 
 namespace {
 

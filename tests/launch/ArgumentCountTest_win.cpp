@@ -4,7 +4,7 @@
 // to the game, in the system code page (Windows-1252 in these tests), split
 // by each engine, and the wide line as CommandLineToArgvW splits it, the
 // largest count standing.
-#include "ArgumentCount.h"
+#include "ArgumentCount_p.h"
 #include "WideLines.h"
 
 #include <gtest/gtest.h>
@@ -82,3 +82,70 @@ TEST_P(RealCommandLineToArgvW, SplitsAsTheTableSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RealCommandLineToArgvW, testing::ValuesIn(wideLines()));
+
+namespace {
+
+// The words w1 to w`count`, after a blank each: one argument to every engine.
+QString plainWords(int count)
+{
+    QString words;
+    for (int i = 1; i <= count; ++i)
+        words += QString(" w%1").arg(i);
+    return words;
+}
+
+// The count of a line in a code page of two-byte characters, as a Japanese
+// or a Chinese Windows hands it to the game.
+class CodePageGameCount : public testing::TestWithParam<Shown> {
+protected:
+    void check(UINT codePage)
+    {
+        ASSERT_EQ(GetACP(), codePage) << "these cases need the code page " << codePage
+                                      << " (CMake runs them under its locale)";
+        const Shown& s = GetParam();
+        EXPECT_EQ(gameArgumentCount(s.gamePath, s.gamePath + s.tail), s.arguments);
+    }
+};
+
+class ShiftJisGameCount : public CodePageGameCount {};
+class GbkGameCount : public CodePageGameCount {};
+
+} // namespace
+
+// Shift JIS (932): two-byte characters whose first byte is 0x81 to 0x9F or
+// 0xE0 to 0xFC, and the half-width katakana 0xA1 to 0xDF, one byte each. A
+// byte that begins a character takes the next with it, be it a blank or a
+// quote, so a katakana taken for one would swallow them.
+TEST_P(ShiftJisGameCount, IsTheLargerOfTheEnginesCounts) { check(932); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShiftJis, ShiftJisGameCount,
+    testing::Values(
+        Shown{"two-byte characters, breaks to id's engine", inFolder,
+              QString::fromUtf16(u" +hostname \u3042\u3044 \u3046"), 3},
+        Shown{"half-width katakana, breaks to id's engine", inFolder,
+              QString::fromUtf16(u" +hostname \uff71\uff72 \uff73"), 3},
+        // Yamagi's runtime keeps the quotes open at the doubled quote: "ｱ"
+        // ｲ", then ｳ ｴ ｵ ｶ; CommandLineToArgvW closes them (2), id's engine
+        // has the three runs of quotes (3).
+        Shown{"a katakana before a doubled quote", inFolder,
+              QString::fromUtf16(u" \"\uff71\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76"), 5},
+        // "ソ" is 0x83 0x5C: its second byte is no backslash to escape the quote.
+        Shown{"a character ending in 0x5C before a doubled quote", inFolder,
+              QString::fromUtf16(u" \"\u30bd\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76"), 5},
+        // 50 for Yamagi's server, which refuses them: the question comes.
+        Shown{"a katakana before a doubled quote, and 45 words", inFolder,
+              QString::fromUtf16(u" \"\uff71\"\" \"\uff72 \uff73 \uff74 \uff75 \uff76") + plainWords(45), 50}));
+
+// GBK (936): every byte from 0x81 to 0xFE begins a character of two, whose
+// second byte may be 0x5C.
+TEST_P(GbkGameCount, IsTheLargerOfTheEnginesCounts) { check(936); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Gbk, GbkGameCount,
+    testing::Values(
+        Shown{"two-byte characters, breaks to id's engine", inFolder,
+              QString::fromUtf16(u" +hostname \u4e2d\u6587 \u4e2d"), 3},
+        // "乗" is 0x81 0x5C; "中" (0xD6 0xD0) is no word to id's engine.
+        Shown{"a character ending in 0x5C before a doubled quote", inFolder,
+              QString::fromUtf16(u" \"\u4e57\"\" \"\u4e2d \u4e2d \u4e2d \u4e2d"), 4}));

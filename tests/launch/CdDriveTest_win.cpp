@@ -6,7 +6,7 @@
 // only on a CD-ROM drive, the system's box for a missing disc off meanwhile,
 // and no drive asked at all where the CD's arguments cannot cross the limit.
 #include "ArgumentCount.h"
-#include "ArgumentCount_win.h"
+#include "CdDrives_win.h"
 
 #include <gtest/gtest.h>
 
@@ -21,44 +21,6 @@ namespace {
 
 const std::wstring theFile = L"install\\data\\quake2.exe";
 
-struct Drives {
-    std::map<std::wstring, UINT> types; // by root, "X:\"
-    std::set<std::wstring> files;
-    std::set<std::wstring> folders;
-    DWORD mode = SEM_NOGPFAULTERRORBOX; // the thread's before the search
-    std::vector<std::wstring> typesAsked;
-    std::vector<std::wstring> filesAsked;
-    std::vector<DWORD> modeWhileLooking;
-};
-
-Drives* drives = nullptr;
-
-UINT WINAPI driveType(LPCWSTR root)
-{
-    drives->typesAsked.push_back(root);
-    const auto type = drives->types.find(root);
-    return type == drives->types.end() ? DRIVE_NO_ROOT_DIR : type->second;
-}
-
-DWORD WINAPI attributes(LPCWSTR path)
-{
-    drives->filesAsked.push_back(path);
-    drives->modeWhileLooking.push_back(drives->mode);
-    if (drives->files.count(path))
-        return FILE_ATTRIBUTE_READONLY;
-    return drives->folders.count(path) ? FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY : INVALID_FILE_ATTRIBUTES;
-}
-
-DWORD WINAPI errorMode() { return drives->mode; }
-
-BOOL WINAPI setErrorMode(DWORD mode, LPDWORD before)
-{
-    if (before)
-        *before = drives->mode;
-    drives->mode = mode;
-    return TRUE;
-}
-
 std::vector<std::wstring> roots(wchar_t first, wchar_t last)
 {
     std::vector<std::wstring> all;
@@ -67,25 +29,15 @@ std::vector<std::wstring> roots(wchar_t first, wchar_t last)
     return all;
 }
 
+// The stand-ins, with C: a fixed drive.
 class StandInDrives : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        drives = &drives_;
-        saved_ = cdDriveCalls();
-        cdDriveCalls() = {driveType, attributes, errorMode, setErrorMode};
-        drives_.types = {{L"C:\\", DRIVE_FIXED}};
-    }
-    void TearDown() override
-    {
-        cdDriveCalls() = saved_;
-        drives = nullptr;
-    }
+    StandInDrives() { drives_.types = {{L"C:\\", DRIVE_FIXED}}; }
 
-    Drives drives_;
+    FakeDrives drives_;
 
 private:
-    CdDriveCalls saved_;
+    CdDrivesStandIn standIn_{drives_};
 };
 
 struct Layout {

@@ -7,51 +7,17 @@
 #include "OptionTable.h"
 
 #include "QtPrinters.h"
+#include "WorkedExamples.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <optional>
-#include <vector>
 
 using namespace zorvix;
 
 namespace {
 
 const QString gamePath = QStringLiteral("C:\\Quake2\\quake2.exe");
-
-// One worked example, as the table that the Windows end-to-end scenarios
-// read too holds it.
-struct Example {
-    QString options;
-    QJsonArray steps;     // ["click", control] or ["type", control, text], in order
-    std::optional<QString> line; // what follows the program; none: the map is missing
-    std::optional<qsizetype> arguments;
-};
-
-void PrintTo(const Example& e, std::ostream* os) { *os << e.options.toStdString(); }
-
-std::vector<Example> workedExamples()
-{
-    QFile file(QStringLiteral(WORKED_EXAMPLES));
-    if (!file.open(QIODevice::ReadOnly))
-        return {{"the table " WORKED_EXAMPLES " could not be read", {}, {}, {}}};
-    const QString master = LaunchOptions().txtMaster.text;
-    std::vector<Example> examples;
-    for (const QJsonValue row : QJsonDocument::fromJson(file.readAll())["examples"].toArray()) {
-        Example e{row["options"].toString(), row["steps"].toArray(), {}, {}};
-        if (!row["line"].isNull())
-            e.line = row["line"].toString().replace("{master}", master);
-        if (row["arguments"].isDouble())
-            e.arguments = row["arguments"].toInteger();
-        examples.push_back(e);
-    }
-    return examples;
-}
 
 // The steps as a person's clicks and typing do them: a click runs the rules.
 void apply(const QJsonArray& steps, LaunchOptions& o, Interlocks& rules)
@@ -68,12 +34,15 @@ void apply(const QJsonArray& steps, LaunchOptions& o, Interlocks& rules)
     }
 }
 
-class WorkedExample : public testing::TestWithParam<Example> {};
+class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
 
-TEST_P(WorkedExample, BuildsTheCommandLine)
+// Every example, those of one platform too: the line is the same on each.
+TEST_P(WorkedExamples, BuildsTheCommandLine)
 {
-    const Example& e = GetParam();
+    const WorkedExample& e = GetParam();
     ASSERT_FALSE(e.steps.isEmpty() && e.options != "none") << e.options.toStdString();
+    for (const QString& platform : e.platforms)
+        EXPECT_TRUE(platform == "linux" || platform == "windows") << platform.toStdString();
     LaunchOptions o;
     Interlocks rules(o);
     apply(e.steps, o, rules);
@@ -89,7 +58,8 @@ TEST_P(WorkedExample, BuildsTheCommandLine)
         EXPECT_EQ(line.mid(gamePath.size()).split(u' ', Qt::SkipEmptyParts).size(), *e.arguments) << line.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, testing::ValuesIn(workedExamples()));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExamples,
+                         testing::ValuesIn(workedExamples(LaunchOptions().txtMaster.text)));
 
 QString built(const LaunchOptions& o, const QString& path = QStringLiteral("/q2/quake2.exe"))
 {

@@ -5,7 +5,10 @@
 (and of the zip's README) reaches a file of the project and, where it names
 one, a heading of that file; and the players' pages, README.md and the zip's
 README, name no developer's detail (a Windows API call, a signal, an NSIS
-register, an error constant).
+register, an error constant), and they name the same messages, each in
+its "When something goes wrong". The version lives in CMakeLists.txt alone:
+no document but the changelog names it, as if what it describes were that
+release.
 
     docs_test.py SOURCE_DIR
 """
@@ -34,7 +37,8 @@ DEVELOPERS_WORDS = [
 
 failures = []
 
-files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached", "--others", "--exclude-standard"],
+# What git tracks: a scratch file nobody added is none of the project's.
+files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached"],
                        check=True, capture_output=True, text=True).stdout.split("\n")
 files = {f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))}
 folders = {os.path.dirname(f) for f in files}
@@ -96,6 +100,47 @@ for document in PLAYERS:
             for word in pattern.findall(line):
                 failures.append(f"{document}:{number}: names {word}, {what}: a developer's detail, which a "
                                 f"player's page leaves to docs/DEVELOPING.md")
+
+
+
+def messages(document):
+    """The messages a player's page explains: the quoted titles that open
+    the items of its part "When something goes wrong"."""
+    lines = read(document).split("\n")
+    try:
+        start = next(i for i, line in enumerate(lines) if line.lstrip("# ") == "When something goes wrong")
+    except StopIteration:
+        return None
+    titles = set()
+    for i in range(start + 1, len(lines)):
+        # The next part: a Markdown heading, or a title underlined with dashes.
+        if lines[i].startswith("#") or (i + 1 < len(lines) and re.fullmatch(r"-{3,}", lines[i + 1])):
+            break
+        titles.update(re.findall(r'^- "([^"]+)"', lines[i]))
+    return titles
+
+
+said = {document: messages(document) for document in PLAYERS}
+for document, titles in said.items():
+    if not titles:
+        failures.append(f'{document}: expected a part "When something goes wrong" that explains each message')
+if all(said.values()) and said["README.md"] != said[ZIP_README]:
+    failures.append(f"the players' pages explain different messages: README.md alone "
+                    f"{sorted(said['README.md'] - said[ZIP_README])}, the zip's README alone "
+                    f"{sorted(said[ZIP_README] - said['README.md'])}")
+
+with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
+    version = re.search(r"project\(\w+ VERSION ([0-9.]+)", f.read())
+if not version:
+    failures.append("CMakeLists.txt: no project(... VERSION ...)")
+else:
+    for document in documents:
+        if document == "CHANGELOG.md":
+            continue
+        for number, line in enumerate(read(document).split("\n"), 1):
+            if re.search(r"(?<![\w.])" + re.escape(version.group(1)) + r"(?![\w.])", line):
+                failures.append(f"{document}:{number}: names the version {version.group(1)}, which lives in "
+                                f"CMakeLists.txt alone")
 
 for failure in failures:
     print(failure, file=sys.stderr)

@@ -24,7 +24,8 @@ OTHERS = {"resources/fonts/LiberationSans-LICENSE.txt": SPDX + "License-Identifi
 TEXTS = ("LICENSE", "LICENSES/")
 failures = []
 
-files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached", "--others", "--exclude-standard"],
+# What git tracks: a scratch file nobody added is none of the project's.
+files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached"],
                        check=True, capture_output=True, text=True).stdout.split("\n")
 files = [f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))]
 if len(files) < 50:

@@ -4,8 +4,8 @@
 
 // Where id's engine on Windows looks for a Quake II CD when it starts
 // (its Sys_ScanForCD): C: to Z:, a CD-ROM drive holding
-// install\data\quake2.exe. The calls are replaceable for tests: Wine has no
-// empty drive, nor the system's box for one.
+// install\data\quake2.exe (CdDrive_win.cpp). The calls are replaceable for
+// tests: Wine has no empty drive, nor the system's box for one.
 #include <windows.h>
 
 namespace zorvix {
