@@ -158,8 +158,13 @@ public:
 
     bool canWriteIn(const std::string& folder, Failure& why) override
     {
-        Handle file(CreateFileW(literal(join(folder, "zorvix-launch-setup.tmp")).c_str(), GENERIC_WRITE, 0, nullptr,
-                                CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        // A name of this run's own: one an earlier probe left, or another
+        // program's, must not look like a folder that cannot be written.
+        static unsigned probes = 0;
+        const std::string name = "zorvix-launch-setup-" + std::to_string(GetCurrentProcessId()) + "-"
+            + std::to_string(++probes) + ".tmp";
+        Handle file(CreateFileW(literal(join(folder, name)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
         return file.ok() || failed(why);
     }
 
