@@ -223,15 +223,15 @@ def cut_in_a_line(data):
     return data[:at]
 
 
-def naming_theirs(s, data):
-    r"""Lines that name other programs' files exactly, plain as today's
-    release writes its list and as the record writes a file, with their
-    true SHA-256: quake2.exe, zorvix\motd.txt, baseq2\pak0.pak, readme.txt
-    and zorvix\server.cfg."""
+def naming_theirs(s, data, hashed=False):
+    r"""Lines that name other programs' files exactly, as today's release
+    writes a name in its list: quake2.exe, zorvix\motd.txt, baseq2\pak0.pak,
+    readme.txt and zorvix\server.cfg; or hashed, as the record writes a
+    file it wrote, with each one's true SHA-256, as an edited record may."""
     lines = []
     for path in ("quake2.exe", "zorvix/motd.txt", "baseq2/pak0.pak", "readme.txt", "zorvix/server.cfg"):
         name = path.replace("/", "\\")
-        lines += [name, f"{hashlib.sha256(s.theirs[path]).hexdigest()}  {name}"]
+        lines.append(f"{hashlib.sha256(s.theirs[path]).hexdigest()}  {name}" if hashed else name)
     return data + "".join(line + "\r\n" for line in lines).encode()
 
 
@@ -248,6 +248,8 @@ RECORDS = {
     "zeros": ("a record whose second half is zeros",
               lambda s, data: data[:len(data) // 2] + bytes(len(data) - len(data) // 2), False),
     "names-theirs": ("a record whose lines name other programs' files", naming_theirs, True),
+    "names-theirs-hashed": ("a record whose lines name other programs' files with their SHA-256",
+                            lambda s, data: naming_theirs(s, data, hashed=True), True),
 }
 
 
