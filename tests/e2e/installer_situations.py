@@ -43,14 +43,18 @@ DECOY_FILES = {"quake2.exe": b"MZ another Quake II", "baseq2/pak0.pak": b"PACK a
 # record may name as well.
 SERVER_CFG = {"zorvix/server.cfg": b"set hostname \"Zorvix\"\r\n"}
 # What the scenarios skip with when the machine gives them no small file
-# system (ctest's SKIP_RETURN_CODE).
+# system (ctest's SKIP_RETURN_CODE), and where in a scenario's folder it is.
 SKIPPED = 77
+SMALL = "small"
 
 
 class Situation(InstallerScenario):
     """installer.py's scenario, with the whole state it checks at once."""
 
     def __init__(self, name, opts):
+        # A small drive that a run ended from outside left mounted would keep
+        # the scenario's folder from being made afresh.
+        subprocess.run(["umount", "-l", os.path.join(opts.work, name, SMALL)], capture_output=True, timeout=30)
         super().__init__(name, opts)
         self.mounts = []
 
@@ -337,7 +341,7 @@ def full_disk(s):
     room again, the same installer installs, and its uninstall leaves the
     folder as it was."""
     s.lay_out()
-    small = os.path.join(s.dir, "small")
+    small = os.path.join(s.dir, SMALL)
     os.makedirs(small)
     mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256m,mode=0755", "zorvix-small", small],
                              capture_output=True, text=True, timeout=30)
