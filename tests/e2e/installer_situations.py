@@ -105,8 +105,12 @@ class Situation(InstallerScenario):
             raise Failure(f"expected {ntpath.basename(argv[0])} {' '.join(argv[1:])} to end; it still ran after a "
                           "minute, as if it waited on a window")
         if others_end:
-            subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=60)
+            self.wait_for_programs()
         return result.returncode
+
+    def wait_for_programs(self):
+        """Until every program of the prefix has ended."""
+        subprocess.run(["wineserver", "-w"], env=dict(os.environ, **self.env), capture_output=True, timeout=60)
 
     def install_code(self, folder=QUAKE, earlier=False, others_end=True):
         return self.code(self.installer(earlier), "/S", *(silent_folder(folder) if folder else []),
@@ -397,7 +401,7 @@ def file_held_halfway(s):
     finally:
         holder.stdin.close()
         holder.wait(30)
-    s.code("cmd", "/c", "exit")  # waits for every program of the prefix
+    s.wait_for_programs()
     s.expect_state(before, f"after the upgrade that could not write {HELD}, which ended with {code}")
     if code != 2:
         raise Failure(f"expected the upgrade that could not write {HELD} to end with 2; it ended with {code}")
