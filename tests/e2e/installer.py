@@ -256,11 +256,8 @@ class InstallerScenario(wine.WineScenario):
         env = dict(os.environ, **self.env)
         exported = os.path.join(self.prefix, "drive_c", "entry.reg")
         key = ("HKLM\\" if machine else "HKCU\\") + KEY
-        # Its output not piped: Wine's services that it starts would hold a
-        # pipe open for as long as the prefix's server runs.
         result = subprocess.run(["wine", "reg", "export", key, "C:\\entry.reg", "/y"], env=env,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                timeout=60)
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
         if result.returncode != 0:
             return None
         with open(exported, "rb") as f:
