@@ -49,7 +49,7 @@ set(installer_situations
   folder-value-relative folder-value-shown
   # A record damaged, cut short or saved in another encoding, and today's plain list.
   record-empty record-cut-short record-zeros record-utf8-bom record-utf16 record-lf record-names-theirs
-  upgrade-plain-list
+  record-names-theirs-hashed upgrade-plain-list
   # An install that cannot finish leaves everything as it was.
   full-disk file-held
   # The same folder by its short and its long name, or in another case.

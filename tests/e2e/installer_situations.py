@@ -43,14 +43,18 @@ DECOY_FILES = {"quake2.exe": b"MZ another Quake II", "baseq2/pak0.pak": b"PACK a
 # record may name as well.
 SERVER_CFG = {"zorvix/server.cfg": b"set hostname \"Zorvix\"\r\n"}
 # What the scenarios skip with when the machine gives them no small file
-# system (ctest's SKIP_RETURN_CODE).
+# system (ctest's SKIP_RETURN_CODE), and where in a scenario's folder it is.
 SKIPPED = 77
+SMALL = "small"
 
 
 class Situation(InstallerScenario):
     """installer.py's scenario, with the whole state it checks at once."""
 
     def __init__(self, name, opts):
+        # A small drive that a run ended from outside left mounted would keep
+        # the scenario's folder from being made afresh.
+        subprocess.run(["umount", "-l", os.path.join(opts.work, name, SMALL)], capture_output=True, timeout=30)
         super().__init__(name, opts)
         self.mounts = []
 
@@ -101,8 +105,12 @@ class Situation(InstallerScenario):
             raise Failure(f"expected {ntpath.basename(argv[0])} {' '.join(argv[1:])} to end; it still ran after a "
                           "minute, as if it waited on a window")
         if others_end:
-            subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=60)
+            self.wait_for_programs()
         return result.returncode
+
+    def wait_for_programs(self):
+        """Until every program of the prefix has ended."""
+        subprocess.run(["wineserver", "-w"], env=dict(os.environ, **self.env), capture_output=True, timeout=60)
 
     def install_code(self, folder=QUAKE, earlier=False, others_end=True):
         return self.code(self.installer(earlier), "/S", *(silent_folder(folder) if folder else []),
@@ -223,15 +231,15 @@ def cut_in_a_line(data):
     return data[:at]
 
 
-def naming_theirs(s, data):
-    r"""Lines that name other programs' files exactly, plain as today's
-    release writes its list and as the record writes a file, with their
-    true SHA-256: quake2.exe, zorvix\motd.txt, baseq2\pak0.pak, readme.txt
-    and zorvix\server.cfg."""
+def naming_theirs(s, data, hashed=False):
+    r"""Lines that name other programs' files exactly, as today's release
+    writes a name in its list: quake2.exe, zorvix\motd.txt, baseq2\pak0.pak,
+    readme.txt and zorvix\server.cfg; or hashed, as the record writes a
+    file it wrote, with each one's true SHA-256, as an edited record may."""
     lines = []
     for path in ("quake2.exe", "zorvix/motd.txt", "baseq2/pak0.pak", "readme.txt", "zorvix/server.cfg"):
         name = path.replace("/", "\\")
-        lines += [name, f"{hashlib.sha256(s.theirs[path]).hexdigest()}  {name}"]
+        lines.append(f"{hashlib.sha256(s.theirs[path]).hexdigest()}  {name}" if hashed else name)
     return data + "".join(line + "\r\n" for line in lines).encode()
 
 
@@ -248,6 +256,8 @@ RECORDS = {
     "zeros": ("a record whose second half is zeros",
               lambda s, data: data[:len(data) // 2] + bytes(len(data) - len(data) // 2), False),
     "names-theirs": ("a record whose lines name other programs' files", naming_theirs, True),
+    "names-theirs-hashed": ("a record whose lines name other programs' files with their SHA-256",
+                            lambda s, data: naming_theirs(s, data, hashed=True), True),
 }
 
 
@@ -335,7 +345,7 @@ def full_disk(s):
     room again, the same installer installs, and its uninstall leaves the
     folder as it was."""
     s.lay_out()
-    small = os.path.join(s.dir, "small")
+    small = os.path.join(s.dir, SMALL)
     os.makedirs(small)
     mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256m,mode=0755", "zorvix-small", small],
                              capture_output=True, text=True, timeout=30)
@@ -391,7 +401,7 @@ def file_held_halfway(s):
     finally:
         holder.stdin.close()
         holder.wait(30)
-    s.code("cmd", "/c", "exit")  # waits for every program of the prefix
+    s.wait_for_programs()
     s.expect_state(before, f"after the upgrade that could not write {HELD}, which ended with {code}")
     if code != 2:
         raise Failure(f"expected the upgrade that could not write {HELD} to end with 2; it ended with {code}")
