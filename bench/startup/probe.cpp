@@ -5,10 +5,11 @@
 // exec; optionally a key pressed on that window the moment it maps and the
 // MapNotify of the window named by --hand-over; optionally Ctrl+L on that
 // window and the moment the started game says it began. Prints key=value
-// lines; every time is in milliseconds.
+// lines; every time is in milliseconds. A program under Wine names the file
+// the game records its start in by its Windows path (--launch-as).
 //
-//   zorvix-bench-probe [--hand-over NAME] [--launch STARTS-FILE] [--settle MS]
-//                      -- PROGRAM [ARGS...]
+//   zorvix-bench-probe [--hand-over NAME] [--launch STARTS-FILE [--launch-as PATH]]
+//                      [--settle MS] -- PROGRAM [ARGS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -180,6 +181,7 @@ int main(int argc, char* argv[])
 {
     std::string handOver;
     std::string startsFile;
+    std::string startsName;
     int settleMs = 1000;
     int i = 1;
     for (; i < argc; ++i) {
@@ -194,6 +196,8 @@ int main(int argc, char* argv[])
             handOver = argv[++i];
         else if (arg == "--launch")
             startsFile = argv[++i];
+        else if (arg == "--launch-as")
+            startsName = argv[++i];
         else if (arg == "--settle")
             settleMs = std::atoi(argv[++i]);
         else
@@ -201,6 +205,8 @@ int main(int argc, char* argv[])
     }
     if (i >= argc)
         fail("no program to start");
+    if (startsName.empty())
+        startsName = startsFile;
 
     X x;
     x.dpy = XOpenDisplay(nullptr);
@@ -231,7 +237,7 @@ int main(int argc, char* argv[])
         if (FILE* null = std::fopen("/dev/null", "w"))
             dup2(fileno(null), STDOUT_FILENO);
         if (!startsFile.empty())
-            setenv("ZORVIX_STANDIN_STARTS", startsFile.c_str(), 1);
+            setenv("ZORVIX_STANDIN_STARTS", startsName.c_str(), 1);
         execv(argv[i], argv + i);
         _exit(127);
     }
