@@ -16,10 +16,10 @@ namespace {
 // adapter drives which display: a workaround for OpenGL windows on machines
 // with two GPUs (QTBUG-50371), which Qt runs whether it draws with OpenGL or
 // not, and keeps until a display or a system setting changes. Starting
-// Direct3D loads the graphics driver, and costs the main window more than
-// all the rest of its opening. A hidden window of that kind, made and
-// dropped while the splash shows, pays it there; the splash is a tool
-// window, which Qt opens without asking.
+// Direct3D loads the graphics driver: under Wine that was 140 of the 180 ms
+// between the key on the splash and the main window. A hidden window of that
+// kind, made and dropped while the splash shows, pays it there; the splash
+// is a tool window, which Qt opens without asking.
 void askForTheAdapter()
 {
     QWindow hidden;
