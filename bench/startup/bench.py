@@ -45,7 +45,7 @@ TARGETS = [
     ("peak memory", "peak_kib", "peak_kib", 1.2),
 ]
 # Under Wine the splash and the memory are to stay as they were before the
-# window system's check moved out of the hand-over (0.74 x and 1.17 x here,
+# window system's check moved out of the hand-over (0.73 x and 1.17 x here,
 # with room for the runs' spread); the hand-over is to take a tenth of an
 # empty window's start.
 WINDOWS_TARGETS = [
