@@ -7,6 +7,7 @@
 #include "RestOfClick.h"
 #include "Twips.h"
 #include "Version.h"
+#include "WindowSystemWarmUp.h"
 
 #include <QCloseEvent>
 #include <QEventLoopLocker>
@@ -105,6 +106,8 @@ frmSplash::frmSplash(std::function<void()> showMainWindow) : showMainWindow_(std
 
     Form_Load();
     centreOnScreen(*this);
+    // While the player reads, what the main window's opening would wait for.
+    warmUpWindowSystem(*this);
 }
 
 void frmSplash::buildControls()

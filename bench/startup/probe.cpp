@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program and times, from X events and not by polling, when its
 // windows are shown: the first MapNotify of a window of the process after the
-// exec; optionally a key pressed on that window the moment it maps and the
-// MapNotify of the window named by --hand-over; optionally Ctrl+L on that
+// exec; optionally a key pressed on that window the moment it maps, or
+// --key-after milliseconds later, and the MapNotify of the window named by
+// --hand-over; optionally Ctrl+L on that
 // window and the moment the started game says it began. Prints key=value
-// lines; every time is in milliseconds.
+// lines; every time is in milliseconds. A program under Wine names the file
+// the game records its start in by its Windows path (--launch-as).
 //
-//   zorvix-bench-probe [--hand-over NAME] [--launch STARTS-FILE] [--settle MS]
+//   zorvix-bench-probe [--hand-over NAME [--key-after MS]]
+//                      [--launch STARTS-FILE [--launch-as PATH]] [--settle MS]
 //                      -- PROGRAM [ARGS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -180,7 +183,9 @@ int main(int argc, char* argv[])
 {
     std::string handOver;
     std::string startsFile;
+    std::string startsName;
     int settleMs = 1000;
+    int keyAfterMs = 0;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -194,6 +199,10 @@ int main(int argc, char* argv[])
             handOver = argv[++i];
         else if (arg == "--launch")
             startsFile = argv[++i];
+        else if (arg == "--launch-as")
+            startsName = argv[++i];
+        else if (arg == "--key-after")
+            keyAfterMs = std::atoi(argv[++i]);
         else if (arg == "--settle")
             settleMs = std::atoi(argv[++i]);
         else
@@ -201,6 +210,8 @@ int main(int argc, char* argv[])
     }
     if (i >= argc)
         fail("no program to start");
+    if (startsName.empty())
+        startsName = startsFile;
 
     X x;
     x.dpy = XOpenDisplay(nullptr);
@@ -231,7 +242,7 @@ int main(int argc, char* argv[])
         if (FILE* null = std::fopen("/dev/null", "w"))
             dup2(fileno(null), STDOUT_FILENO);
         if (!startsFile.empty())
-            setenv("ZORVIX_STANDIN_STARTS", startsFile.c_str(), 1);
+            setenv("ZORVIX_STANDIN_STARTS", startsName.c_str(), 1);
         execv(argv[i], argv + i);
         _exit(127);
     }
@@ -246,7 +257,9 @@ int main(int argc, char* argv[])
 
     Window main = first->window;
     if (!handOver.empty()) {
-        // A character key on the window that has just appeared.
+        // A character key on the window that has just appeared, or that a
+        // person has had in view for a while.
+        drain(x, keyAfterMs);
         XSetInputFocus(x.dpy, first->window, RevertToPointerRoot, CurrentTime);
         const auto key = Clock::now();
         x.press(XK_space);
