@@ -2,10 +2,19 @@
 ; SPDX-License-Identifier: GPL-2.0-or-later
 ; The Windows installer: the zip's files put into the Quake II folder, a Start
 ; menu shortcut and an Apps & features entry, and an uninstaller that removes
-; only what the installer wrote. packaging/make-installer compiles it with:
+; only what is its own by content. The decisions and the file work that needs
+; checking are the rules' program's, zorvix-launch-setup-rules.exe (the C++ of
+; packaging/rules/), which the installer and the uninstaller carry in
+; $PLUGINSDIR; this script keeps the pages, the unpacking, the registry, the
+; shortcut and the messages. The rules answer by their exit code (Setup.h):
+; 0 done, 2 refused with nothing changed, 3 removed in part; and what to say
+; is in a file. packaging/make-installer compiles it with:
 ;   ZL_VERSION   the version, four numbers
-;   ZL_FILES     an include made from the zip's files: ZL_SIZE_KB and the
-;                ZL_* macros below that name them
+;   ZL_FILES_DIR the zip's files, unpacked
+;   ZL_RELEASE   their table: SHA-256 and name, as sha256sum lists them
+;   ZL_NAMES     every name that any release has written
+;   ZL_RULES_EXE the rules' program
+;   ZL_SIZE_KB   the size of the files
 ;   ZL_ICON      the launcher's icon
 ;   ZL_OUTPUT    the installer to write
 
@@ -14,8 +23,8 @@ Unicode true
 ; only 64-bit programs do.
 Target amd64-unicode
 ManifestDPIAware true
-; A per-user install, as a player unzips: a folder the user cannot write is
-; said so, and the player decides whether to start it as administrator.
+; A per-user install, as a player unzips; a folder that needs an
+; administrator's rights asks Windows for them when it is chosen.
 RequestExecutionLevel user
 ; A Quake II on a drive of its own (E:\, a USB stick) is installed in the
 ; drive's root, as it was given; without this NSIS would drop the folder.
@@ -25,18 +34,24 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include WordFunc.nsh
-!include TextFunc.nsh
 !include MUI2.nsh
+!include Win\WinError.nsh
+!include WinMessages.nsh
+!include WinCore.nsh
 
 !define ZL_NAME "Zorvix Launch"
 !define ZL_PUBLISHER "Tarrowind"
 !define ZL_EXE "zorvix-launch.exe"
 !define ZL_UNINSTALLER "zorvix-launch-uninstall.exe"
-; What the installer wrote, one path a line relative to the folder; a folder
-; it made ends with a backslash and follows the files in it.
-!define ZL_LIST "zorvix-launch-files.txt"
+!define ZL_RECORD "zorvix-launch-files.txt"
+!define ZL_RULES "zorvix-launch-setup-rules.exe"
 !define ZL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
 !define ZL_SHORTCUT "$SMPROGRAMS\${ZL_NAME}.lnk"
+; One installer or uninstaller at a time, of any user.
+!define ZL_MUTEX "Global\ZorvixLaunchSetup"
+; ShellExecuteEx's mask that keeps the process to wait for; NSIS's headers
+; do not name it.
+!define SEE_MASK_NOCLOSEPROCESS 0x40
 
 Name "${ZL_NAME}"
 OutFile "${ZL_OUTPUT}"
@@ -50,23 +65,29 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${ZL_VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${ZL_VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 1999 Tarrowind"
 
-Var OldList     ; a copy of an earlier install's list, or ""
-Var ZipInstall  ; 1 when the folder holds the launcher of a zip, and no list
-Var Others      ; the files of others that the install would write over
+Var Said        ; what the rules said
 Var Top         ; $INSTDIR without a backslash at its end
-Var Long        ; $Top in the \\?\ form, which Windows takes literally
 Var Folder      ; the folder as Windows records it: "E:\" for a drive's root
-Var Skipped     ; the lines of a list that name no file of ours
-Var InPlace     ; 1 when the uninstaller runs from the folder (_?=)
 Var Machine     ; 1 for an install for every user: the entry in HKLM
-
-!include "${ZL_FILES}"
+Var Elevated    ; 1 in the run that Windows gave administrator rights
+Var Mutex       ; held while this installer or uninstaller runs
+; The Apps & features entry of our name, in HKCU or else HKLM: its root key,
+; folder, install id and shortcut's SHA-256.
+Var EntryRoot
+Var EntryFolder
+Var EntryId
+Var EntrySha
+; What the entry is to this install: "none", "this" (this folder's), "stale"
+; (its folder no longer holds the install it names), "other" (an install in
+; another folder) or "theirs" (one we did not make).
+Var EntryIs
 
 !define MUI_ICON "${ZL_ICON}"
 !define MUI_UNICON "${ZL_ICON}"
 !define MUI_ABORTWARNING
 !define MUI_DIRECTORYPAGE_TEXT_TOP "Zorvix Launch goes into the Quake II folder itself, beside quake2.exe, not into a folder of its own. Choose the folder that holds quake2.exe."
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "Quake II folder"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE DirectoryPre
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -226,211 +247,139 @@ found:
   StrCpy $INSTDIR $0
 FunctionEnd
 
-; -- the list ----------------------------------------------------------------------
+; -- what both carry ------------------------------------------------------------
 
-; $Top and $Long from $INSTDIR: "C:\Quake2" and "\\?\C:\Quake2", "E:" and
-; "\\?\E:" for a drive's root, "\\?\UNC\server\share" for a share.
+; The rules' program and its tables in $PLUGINSDIR; the mutex that keeps a
+; second installer or uninstaller out.
+!macro CARRY un
+Function ${un}Carry
+  InitPluginsDir
+  SetOutPath $PLUGINSDIR
+  File "/oname=$PLUGINSDIR\${ZL_RULES}" "${ZL_RULES_EXE}"
+  File "/oname=$PLUGINSDIR\release.txt" "${ZL_RELEASE}"
+  File "/oname=$PLUGINSDIR\names.txt" "${ZL_NAMES}"
+  ; Released by the run that asks for administrator rights, which the run
+  ; with them takes.
+  System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${ZL_MUTEX}") p .r0 ?e'
+  Pop $1
+  StrCpy $Mutex $0
+  ${If} $1 = ${ERROR_ALREADY_EXISTS}
+    MessageBox MB_OK|MB_ICONSTOP "Another installer or uninstaller of Zorvix Launch is running. Nothing was changed.$\r$\n$\r$\nLet it finish, then try again." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+FunctionEnd
+!macroend
+
+; Runs the rules with the arguments $1: $0 their exit code, $Said what they
+; said. One that could not be started refuses, as 2.
+!macro RULES un
+Function ${un}Rules
+  Delete "$PLUGINSDIR\said.txt"
+  nsExec::Exec '"$PLUGINSDIR\${ZL_RULES}" "$PLUGINSDIR\said.txt" $1'
+  Pop $0
+  StrCpy $Said ""
+  ClearErrors
+  FileOpen $2 "$PLUGINSDIR\said.txt" r
+  ${IfNot} ${Errors}
+    ${Do}
+      ClearErrors
+      FileReadUTF16LE $2 $3
+      ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+      StrCpy $Said "$Said$3"
+    ${Loop}
+    FileClose $2
+  ${EndIf}
+  ${If} $0 == "error"
+  ${OrIf} $0 == "timeout"
+    StrCpy $Said "The installer's helper ${ZL_RULES} could not be run."
+    StrCpy $0 2
+  ${EndIf}
+FunctionEnd
+!macroend
+
+; $Top and $Folder from $INSTDIR: "C:\Quake2", and "E:\" for a drive's root,
+; as NSIS drops a root's backslash and "E:" alone is the current folder on E:.
 !macro SET_TOP un
 Function ${un}SetTop
-  ; Made full, as the \\?\ form takes no "/" or "..": with them, every
-  ; file would look gone.
-  ; "E:" alone is the current folder on E:, not its root.
-  StrCpy $1 $INSTDIR
-  StrCpy $0 $1 "" 1
-  ${IfThen} $0 == ":" ${|} StrCpy $1 "$1\" ${|}
-  System::Call 'kernel32::GetFullPathNameW(w r1, i ${NSIS_MAX_STRLEN}, w .r0, p 0) i .r1'
-  ${If} $1 = 0
-  ${OrIf} $1 >= ${NSIS_MAX_STRLEN}
-    StrCpy $0 $INSTDIR
-  ${EndIf}
-  StrCpy $Top $0
+  StrCpy $Top $INSTDIR
   StrCpy $0 $Top "" -1
   ${IfThen} $0 == "\" ${|} StrCpy $Top $Top -1 ${|}
-  StrCpy $0 $Top 2
-  ${If} $0 == "\\"
-    StrCpy $0 $Top "" 2
-    StrCpy $Long "\\?\UNC\$0"
-  ${Else}
-    StrCpy $Long "\\?\$Top"
-  ${EndIf}
-  ; NSIS drops a root's backslash, and "E:" alone is the current folder
-  ; on E:.
   StrCpy $Folder $Top
   StrCpy $0 $Top "" 1
   ${IfThen} $0 == ":" ${|} StrCpy $Folder "$Top\" ${|}
 FunctionEnd
 !macroend
 
-; $0: 1 if the entry whose InstallLocation is $0 is this folder's ($Top).
-!macro OURS_ENTRY un
-Function ${un}OursEntry
-  StrCpy $1 $0 "" -1
-  ${IfThen} $1 == "\" ${|} StrCpy $0 $0 -1 ${|}
-  ${If} $0 != ""
-  ${AndIf} $0 == $Top
-    StrCpy $0 1
-  ${Else}
-    StrCpy $0 0
-  ${EndIf}
-FunctionEnd
-!macroend
-
-; The next line of the list open as $R8 in $R0, without its line end; the
-; error flag at the end. A line too long to read whole comes as a text that
-; names no file, so that no piece of it is taken for a name.
-!macro READ_LINE un
-Function ${un}ReadLine
+; The entry of our name and what it is to the folder $Folder ($EntryIs).
+!macro READ_ENTRY un
+Function ${un}ReadEntry
+  StrCpy $EntryRoot HKCU
+  ReadRegStr $EntryFolder HKCU "${ZL_KEY}" InstallLocation
+  ReadRegStr $EntryId HKCU "${ZL_KEY}" ZorvixLaunchId
+  ReadRegStr $EntrySha HKCU "${ZL_KEY}" ZorvixLaunchShortcut
   ClearErrors
-  FileRead $R8 $R0
-  ; The test clears the flag.
+  EnumRegValue $0 HKCU "${ZL_KEY}" 0
   ${If} ${Errors}
-    SetErrors
-    Return
-  ${EndIf}
-  StrCpy $R1 $R0 "" -1
-  StrLen $R2 $R0
-  ${If} $R1 != "$\n"
-  ${AndIf} $R2 >= 1000
-    ${Do}
-      ClearErrors
-      FileRead $R8 $R1
-      ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-      StrCpy $R1 $R1 "" -1
-    ${LoopUntil} $R1 == "$\n"
+    StrCpy $EntryRoot HKLM
+    ReadRegStr $EntryFolder HKLM "${ZL_KEY}" InstallLocation
+    ReadRegStr $EntryId HKLM "${ZL_KEY}" ZorvixLaunchId
+    ReadRegStr $EntrySha HKLM "${ZL_KEY}" ZorvixLaunchShortcut
     ClearErrors
-    StrCpy $R0 "(a line of more than 1000 characters)"
-  ${EndIf}
-  ${TrimNewLines} "$R0" $R0
-FunctionEnd
-!macroend
-
-; Rejects the name in $R0 (Return, $R1 left 0) if it holds the text.
-!macro REJECT_IF_HAS text
-  StrCpy $R4 "${text}"
-  System::Call 'shlwapi::StrStrW(w R0, w R4) p .R5'
-  ${IfThen} $R5 P<> 0 ${|} Return ${|}
-!macroend
-
-; $R1: 1 if the line $R0 is a name that a release of ours writes: letters,
-; digits, ".", "-", "_", blanks inside a name and "\" between folders, a
-; folder's ending with "\"; ".\" for the folder itself. No wildcard, no
-; name that Windows would change (a dot or blank at its end), nothing
-; outside the folder.
-!macro PLAIN_NAME un
-Function ${un}PlainName
-  StrCpy $R1 0
-  ${If} $R0 == ".\"
-    StrCpy $R1 1
-    Return
-  ${EndIf}
-  StrLen $R2 $R0
-  ${IfThen} $R2 = 0 ${|} Return ${|}
-  StrCpy $R4 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-_ \'
-  System::Call 'shlwapi::StrSpnW(w R0, w R4) i .R3'
-  ${IfThen} $R3 <> $R2 ${|} Return ${|}
-  StrCpy $R3 $R0 1
-  ${IfThen} $R3 == "\" ${|} Return ${|}
-  ${IfThen} $R3 == " " ${|} Return ${|}
-  StrCpy $R3 $R0 "" -1
-  ${IfThen} $R3 == "." ${|} Return ${|}
-  ${IfThen} $R3 == " " ${|} Return ${|}
-  !insertmacro REJECT_IF_HAS ".."
-  !insertmacro REJECT_IF_HAS ".\"
-  !insertmacro REJECT_IF_HAS " \"
-  !insertmacro REJECT_IF_HAS "\ "
-  !insertmacro REJECT_IF_HAS "\\"
-  StrCpy $R1 1
-FunctionEnd
-!macroend
-
-; Removes the line $R0 of a list, a plain name, literally: a file, or a
-; folder when it is empty. $R9: Windows' error code for a file that stays,
-; else 0 (removed, or not there).
-!macro REMOVE_LINE un
-Function ${un}RemoveLine
-  StrCpy $R9 0
-  StrCpy $R1 $R0 "" -1
-  ${If} $R0 == ".\"
-    System::Call 'kernel32::RemoveDirectoryW(w "$Long")'
-  ${ElseIf} $R1 == "\"
-    StrCpy $R1 $R0 -1
-    StrCpy $R2 "$Long\$R1"
-    System::Call 'kernel32::RemoveDirectoryW(w R2)'
-  ${Else}
-    StrCpy $R2 "$Long\$R0"
-    System::Call 'kernel32::DeleteFileW(w R2) i .R3 ?e'
-    Pop $R1
-    ${If} $R3 = 0
-    ${AndIf} $R1 <> 2
-    ${AndIf} $R1 <> 3
-      StrCpy $R9 $R1
-    ${ElseIf} $R3 <> 0
-      ; Removed when its last handle closes, or (Wine) not at all: only a
-      ; file that is gone is removed.
-      System::Call 'kernel32::GetFileAttributesW(w R2) i .R3'
-      ${IfThen} $R3 <> -1 ${|} StrCpy $R9 80 ${|}
+    EnumRegValue $0 HKLM "${ZL_KEY}" 0
+    ${If} ${Errors}
+      StrCpy $EntryIs none
+      StrCpy $EntryRoot ""
+      Return
     ${EndIf}
   ${EndIf}
-FunctionEnd
-!macroend
-
-; Windows' own words for the error code $0, in $0.
-!macro SYSTEM_WORDS un
-Function ${un}SystemWords
-  System::Call 'kernel32::FormatMessageW(i 0x1200, p 0, i r0, i 0, w .R8, i ${NSIS_MAX_STRLEN}, p 0) i .R9'
-  ${If} $R9 = 0
-    StrCpy $0 "Error $0."
+  ; An earlier release's entry has no id: its install is its plain list.
+  StrCpy $0 $EntryId
+  ${IfThen} $0 == "" ${|} StrCpy $0 "-" ${|}
+  StrCpy $1 'holds "$EntryFolder" "$0"'
+  Call ${un}Rules
+  ${If} $0 = 0
+    StrCpy $1 'same "$EntryFolder" "$Folder"'
+    Call ${un}Rules
+    ${If} $0 = 0
+      StrCpy $EntryIs this
+    ${Else}
+      StrCpy $EntryIs other
+    ${EndIf}
+  ${ElseIf} $EntryId != ""
+    StrCpy $EntryIs stale
   ${Else}
-    ${TrimNewLines} "$R8" $0
+    StrCpy $EntryIs theirs
   ${EndIf}
 FunctionEnd
 !macroend
 
-!insertmacro SET_TOP ""
-!insertmacro SET_TOP "un."
-!insertmacro OURS_ENTRY ""
-!insertmacro OURS_ENTRY "un."
-!insertmacro READ_LINE ""
-!insertmacro READ_LINE "un."
-!insertmacro PLAIN_NAME ""
-!insertmacro PLAIN_NAME "un."
-!insertmacro REMOVE_LINE ""
-!insertmacro REMOVE_LINE "un."
-!insertmacro SYSTEM_WORDS ""
-!insertmacro SYSTEM_WORDS "un."
-
-; -- whether it can go there -----------------------------------------------------
-
-; The error code of a write to the file $1, "0" if it can be written; a file
-; of ours that is there already, the launcher running among them.
-Function ProbeFile
-  System::Call 'kernel32::CreateFileW(w r1, i 0x40000000, i 7, p 0, i 3, i 0, p 0) p .r2 ?e'
-  Pop $0
-  ${If} $2 P<> -1
-    System::Call 'kernel32::CloseHandle(p r2)'
-    StrCpy $0 0
+; Removes the entry and, if the entry or this folder's record says it is
+; ours, its shortcut.
+!macro REMOVE_ENTRY un
+Function ${un}RemoveEntry
+  ${If} $EntryRoot == HKLM
+    SetShellVarContext all
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+  StrCpy $1 'hash "${ZL_SHORTCUT}"'
+  Call ${un}Rules
+  ${If} $0 = 0
+  ${AndIf} $Said == $EntrySha
+    Delete "${ZL_SHORTCUT}"
+  ${EndIf}
+  ${If} $EntryRoot == HKLM
+    DeleteRegKey HKLM "${ZL_KEY}"
+  ${Else}
+    DeleteRegKey HKCU "${ZL_KEY}"
   ${EndIf}
 FunctionEnd
-
-; The error code of a new file in the folder $1, "0" if it can be made.
-Function ProbeFolder
-  System::Call 'kernel32::CreateFileW(w "$1\zorvix-launch-setup.tmp", i 0x40000000, i 0, p 0, i 1, i 0x04000100, p 0) p .r2 ?e'
-  Pop $0
-  ${If} $2 P<> -1
-    System::Call 'kernel32::CloseHandle(p r2)'
-    StrCpy $0 0
-  ${EndIf}
-FunctionEnd
-
-; Says why nothing was installed in $INSTDIR: the system's words for the
-; error $0 on $1, and how to go on.
-Function CannotWrite
-  Call SystemWords
-  MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR. Nothing was installed.$\r$\n$\r$\n$1:$\r$\n$0$\r$\n$\r$\nClose Zorvix Launch if it is running. If the folder is under Program Files, right-click the installer and choose Run as administrator; saving the message of the day there needs the same rights." /SD IDOK
-FunctionEnd
+!macroend
 
 ; $0: 1 if $Top is the folder $1 or lies in it.
-Function InFolder
+!macro IN_FOLDER un
+Function ${un}InFolder
   StrLen $2 $1
   StrCpy $0 $Top $2
   StrCpy $3 $Top 1 $2
@@ -444,6 +393,75 @@ Function InFolder
   ${EndIf}
   StrCpy $0 $4
 FunctionEnd
+!macroend
+
+; Runs this program again with administrator rights and the arguments $1,
+; the consent prompt first, and waits for it: $0 its exit code, or "" if
+; Windows did not start it (the prompt declined).
+!macro ELEVATE un
+Function ${un}Elevate
+  ; The run with the rights takes the mutex over.
+  System::Call 'kernel32::CloseHandle(p $Mutex)'
+  StrCpy $0 ""
+  ; SHELLEXECUTEINFOW as 64-bit Windows lays it out, its padding written.
+  System::Call '*(i 112, i ${SEE_MASK_NOCLOSEPROCESS}, p $HWNDPARENT, w "runas", w "$EXEPATH", w r1, p 0, i ${SW_SHOWNORMAL}, i 0, p 0, p 0, p 0, p 0, i 0, i 0, p 0, p 0) p .r2'
+  System::Call 'shell32::ShellExecuteExW(p r2) i .r3'
+  ${If} $3 <> 0
+    System::Call '*$2(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r4)'
+    System::Call 'kernel32::WaitForSingleObject(p r4, i ${INFINITE})'
+    System::Call 'kernel32::GetExitCodeProcess(p r4, *i .r0)'
+    System::Call 'kernel32::CloseHandle(p r4)'
+  ${EndIf}
+  System::Free $2
+  ${If} $0 == ""
+    System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${ZL_MUTEX}") p .s'
+    Pop $Mutex
+  ${EndIf}
+FunctionEnd
+!macroend
+
+!insertmacro CARRY ""
+!insertmacro CARRY "un."
+!insertmacro RULES ""
+!insertmacro RULES "un."
+!insertmacro SET_TOP ""
+!insertmacro SET_TOP "un."
+!insertmacro READ_ENTRY ""
+!insertmacro READ_ENTRY "un."
+!insertmacro REMOVE_ENTRY ""
+!insertmacro REMOVE_ENTRY "un."
+!insertmacro IN_FOLDER ""
+!insertmacro IN_FOLDER "un."
+!insertmacro ELEVATE ""
+!insertmacro ELEVATE "un."
+
+; -- whether it can go there -----------------------------------------------------
+
+; Says why nothing was installed in $INSTDIR: what the rules said, and how
+; to go on.
+Function CannotInstall
+  MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR. Nothing was installed.$\r$\n$\r$\n$Said$\r$\n$\r$\nClose Zorvix Launch if it is running, and choose the Quake II folder that holds quake2.exe. If the folder is under Program Files, right-click the installer and choose Run as administrator; saving the message of the day there needs the same rights." /SD IDOK
+FunctionEnd
+
+; $0: 1 if $Top lies in Program Files, 64-bit or 32-bit: the 32-bit one by
+; Windows' own variable, as a 64-bit NSIS gives both as the 64-bit folder.
+Function UnderProgramFiles
+  StrCpy $1 $PROGRAMFILES64
+  Call InFolder
+  ${IfThen} $0 = 1 ${|} Return ${|}
+  ReadEnvStr $1 "ProgramFiles(x86)"
+  Call InFolder
+FunctionEnd
+
+; $0: 1 for a folder under Program Files while the installer has no
+; administrator rights: Windows keeps such a folder for them.
+Function NeedsAdministrator
+  StrCpy $0 0
+  UserInfo::GetAccountType
+  Pop $2
+  ${IfThen} $2 == "Admin" ${|} Return ${|}
+  Call UnderProgramFiles
+FunctionEnd
 
 ; $Machine and the shell's context: an install with administrator rights
 ; under Program Files, which only administrators can write, is for every
@@ -455,12 +473,7 @@ Function ChooseUsers
   UserInfo::GetAccountType
   Pop $0
   ${If} $0 == "Admin"
-    StrCpy $1 $PROGRAMFILES64
-    Call InFolder
-    ${If} $0 = 0
-      StrCpy $1 $PROGRAMFILES32
-      Call InFolder
-    ${EndIf}
+    Call UnderProgramFiles
     StrCpy $Machine $0
   ${EndIf}
   ${If} $Machine = 1
@@ -470,44 +483,27 @@ Function ChooseUsers
   ${EndIf}
 FunctionEnd
 
-; What an earlier install in the folder left: a copy of its list in
-; $OldList, else $ZipInstall 1 when a zip's launcher stands there.
-Function NoteEarlier
-  StrCpy $OldList ""
-  StrCpy $ZipInstall 0
-  Delete "$PLUGINSDIR\old-list.txt"
-  ${If} ${FileExists} "$INSTDIR\${ZL_LIST}"
-    CopyFiles /SILENT "$INSTDIR\${ZL_LIST}" "$PLUGINSDIR\old-list.txt"
-    StrCpy $OldList "$PLUGINSDIR\old-list.txt"
-  ${ElseIf} ${FileExists} "$INSTDIR\${ZL_EXE}"
-    StrCpy $ZipInstall 1
-  ${EndIf}
-FunctionEnd
-
-; The file $1 (relative) that the install writes: if it stands there and
-; no earlier install of ours wrote it, it is another's, added to $Others.
-Function Claim
-  ${IfNot} ${FileExists} "$INSTDIR\$1"
-    Return
-  ${EndIf}
-  ${If} $OldList != ""
-    StrCpy $2 $OldList
-    Call ListHas
-    ${IfThen} $0 = 1 ${|} Return ${|}
-  ${ElseIf} $ZipInstall = 1
-    Return
-  ${EndIf}
-  StrCpy $Others "$Others$\r$\n$1"
-FunctionEnd
-
 ; Whether the folder can take the launcher: it holds quake2.exe, or the
-; player says to go on; no install of ours is in another folder; no file
-; that the install writes is another program's; and every file and folder
-; of ours can be written. Writes nothing but a folder that was not there.
-; Sets the error flag if not.
+; player says to go on; no install of ours is in another folder; and the
+; rules find nothing of others' in the way and every file writable. Writes
+; nothing. Sets the error flag if not.
 Function CheckFolder
+  ; The long form of a short name (QUAKE2~1), as Windows records it.
+  System::Call 'kernel32::GetLongPathNameW(w "$INSTDIR", w .r0, i ${NSIS_MAX_STRLEN}) i .r1'
+  ${If} $1 > 0
+  ${AndIf} $1 < ${NSIS_MAX_STRLEN}
+    StrCpy $INSTDIR $0
+  ${EndIf}
   Call SetTop
   Call ChooseUsers
+  System::Call 'kernel32::SetEnvironmentVariableW(w "ZORVIX_LAUNCH_FOLDER", w "$Folder")'
+  StrCpy $1 "folder"
+  Call Rules
+  ${If} $0 <> 0
+    Call CannotInstall
+    SetErrors
+    Return
+  ${EndIf}
   ${IfNot} ${FileExists} "$INSTDIR\quake2.exe"
     MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "There is no quake2.exe in $INSTDIR.$\r$\n$\r$\nZorvix Launch starts Quake II from the folder it is in, so it belongs in the Quake II folder itself. Install it here anyway?" /SD IDNO IDYES goOn
     SetErrors
@@ -515,59 +511,78 @@ Function CheckFolder
   goOn:
   ${EndIf}
   ; One install at a time: they would share the entry and the shortcut.
-  Call Recorded
-  StrCpy $5 $0
-  Call OursEntry
-  ${If} $5 != ""
-  ${AndIf} $0 = 0
-  ${AndIf} ${FileExists} "$5\${ZL_LIST}"
-    MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR: it is installed in $5, and one install has the Apps & features entry and the Start menu shortcut. Nothing was installed.$\r$\n$\r$\nTo move it here, uninstall it first (Settings, Apps, Zorvix Launch). For a second Quake II folder, extract the zip into it instead." /SD IDOK
+  Call ReadEntry
+  ${If} $EntryIs == other
+    MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR: it is installed in $EntryFolder, and one install has the Apps & features entry and the Start menu shortcut. Nothing was installed.$\r$\n$\r$\nTo move it here, uninstall it first (Settings, Apps, Zorvix Launch). For a second Quake II folder, extract the zip into it instead." /SD IDOK
     SetErrors
     Return
   ${EndIf}
-  Call NoteEarlier
-  StrCpy $Others ""
-  !insertmacro ZL_CLAIM
-  ${If} $Others != ""
-    MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be installed in $INSTDIR: these files of the same names as its own are there already, and no earlier install of Zorvix Launch wrote them. They may be another program's, which the install would replace. Nothing was installed.$\r$\n$Others$\r$\n$\r$\nChoose another Quake II folder, or move these files out of this one if they are not needed." /SD IDOK
+  StrCpy $1 'check "$Folder" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt"'
+  Call Rules
+  ${If} $0 <> 0
+    Call CannotInstall
     SetErrors
     Return
   ${EndIf}
-  ${IfNot} ${FileExists} "$INSTDIR\*.*"
-    System::Call 'shell32::SHCreateDirectoryExW(p 0, w "$INSTDIR", p 0) i .r0'
-    ${If} $0 <> 0
-      StrCpy $1 $INSTDIR
-      Call CannotWrite
-      SetErrors
-      Return
-    ${EndIf}
-    FileOpen $0 "$PLUGINSDIR\made-root" w
-    FileClose $0
-  ${EndIf}
-  StrCpy $1 $INSTDIR
-  Call ProbeFolder
-  ${IfThen} $0 <> 0 ${|} Goto refused ${|}
-  !insertmacro ZL_PROBE
   ClearErrors
-  Return
-refused:
-  Call CannotWrite
-  SetErrors
+FunctionEnd
+
+; The run with administrator rights goes straight to the install.
+Function DirectoryPre
+  ${IfThen} $Elevated = 1 ${|} Abort ${|}
 FunctionEnd
 
 Function DirectoryLeave
+  ; A folder Windows keeps for administrators: their rights are asked for,
+  ; once, and the run with them installs into the same folder.
+  Call SetTop
+  Call NeedsAdministrator
+  ${If} $0 = 1
+    StrCpy $1 'writable "$Folder"'
+    Call Rules
+  ${EndIf}
+  ${If} $0 = 1
+    StrCpy $1 "/ZLELEVATED /D=$INSTDIR"
+    Call Elevate
+    ${If} $0 != ""
+      SetErrorLevel $0
+      Quit
+    ${EndIf}
+  ${EndIf}
   Call CheckFolder
   ${IfThen} ${Errors} ${|} Abort ${|}
 FunctionEnd
 
 Function .onInit
-  InitPluginsDir
   SetRegView 64
-  ; /D= sets the folder before this; a silent run takes it or the proposal.
-  ${If} $INSTDIR == ""
+  Call Carry
+  StrCpy $Elevated 0
+  ${GetParameters} $0
+  ${GetOptions} "$0" "/ZLELEVATED" $1
+  ${IfNot} ${Errors}
+    StrCpy $Elevated 1
+  ${EndIf}
+  ; /D= as it was given, to the line's end: NSIS leaves $INSTDIR empty for
+  ; a value it cannot use, and its own line no longer holds it.
+  System::Call 'kernel32::GetCommandLineW() w .r0'
+  ${WordFind} "$0" " /D=" "E+1}" $1
+  ${IfNot} ${Errors}
+    System::Call 'kernel32::SetEnvironmentVariableW(w "ZORVIX_LAUNCH_FOLDER", w r1)'
+    StrCpy $2 $1
+    StrCpy $1 "folder"
+    Call Rules
+    ${If} $0 <> 0
+      StrCpy $INSTDIR $2
+      Call CannotInstall
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    ${IfThen} $INSTDIR == "" ${|} StrCpy $INSTDIR $2 ${|}
+  ${ElseIf} $INSTDIR == ""
     Call ProposeFolder
   ${EndIf}
   ${If} ${Silent}
+  ${OrIf} $Elevated = 1
     Call CheckFolder
     ${If} ${Errors}
       SetErrorLevel 2
@@ -578,178 +593,141 @@ FunctionEnd
 
 ; -- the install -------------------------------------------------------------------
 
-; $0: 1 if the line $1 is in the list file $2.
-Function ListHas
-  StrCpy $0 0
-  ClearErrors
-  FileOpen $3 $2 r
-  ${IfThen} ${Errors} ${|} Return ${|}
-  ${Do}
-    ClearErrors
-    FileRead $3 $4
-    ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-    ${TrimNewLines} "$4" $4
-    ${If} $4 == $1
-      StrCpy $0 1
-      ${ExitDo}
-    ${EndIf}
-  ${Loop}
-  FileClose $3
+; An install that NSIS itself stopped (a file it could not unpack into the
+; temporary folder) has written nothing into the Quake II folder.
+Function .onInstFailed
+  SetErrorLevel 2
 FunctionEnd
 
-; $0: 1 if the folder $1 (relative, with its backslash) is ours: not there
-; before this install, or made by an earlier one or by the zip.
-Function MadeByUs
-  ${IfNot} ${FileExists} "$INSTDIR\$1*.*"
-    StrCpy $0 1
-  ${ElseIf} $OldList != ""
-    StrCpy $2 $OldList
-    Call ListHas
-  ${ElseIf} $ZipInstall = 1
-    ; A zip's folder: made when it was extracted.
-    StrCpy $0 1
-  ${Else}
-    StrCpy $0 0
-  ${EndIf}
+; Ends a failed install: says why, and exits with 2.
+Function Failed
+  MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch could not be installed in $INSTDIR. Nothing was installed, and the folder is as it was.$\r$\n$\r$\n$Said" /SD IDOK
+  SetErrorLevel 2
+  Quit
+FunctionEnd
+
+; Takes back what the install wrote when what follows the files fails, and
+; exits with 2: nothing of this version stays installed.
+Function TakeBack
+  StrCpy $R0 $Said
+  StrCpy $1 'uninstall "$Folder" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt" "$PLUGINSDIR\files\${ZL_UNINSTALLER}" copy "" -'
+  Call Rules
+  MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch could not be installed in $INSTDIR, so the files it had written were removed again; those of an earlier version that they had replaced are gone too. Run the installer again.$\r$\n$\r$\n$R0" /SD IDOK
+  SetErrorLevel 2
+  Quit
 FunctionEnd
 
 Section "Zorvix Launch"
-  SetOutPath $INSTDIR
-  ; CheckFolder has set $Top, $Long, $Folder and whose install it is, and
-  ; read the earlier install's list, to keep what it made ours and to remove
-  ; what it wrote that this version does not.
-  !insertmacro ZL_NOTE_FOLDERS
-  !insertmacro ZL_INSTALL
-  SetOutPath $INSTDIR
-  WriteUninstaller "$INSTDIR\${ZL_UNINSTALLER}"
+  ; The files are unpacked beside the rules, which write them into the
+  ; folder, under the record that comes first.
+  SetOutPath "$PLUGINSDIR\files"
+  File /r "${ZL_FILES_DIR}\*.*"
+  ClearErrors
+  WriteUninstaller "$PLUGINSDIR\files\${ZL_UNINSTALLER}"
+  ${If} ${Errors}
+    StrCpy $Said "The uninstaller could not be written into the temporary folder:$\r$\n$PLUGINSDIR"
+    Call Failed
+  ${EndIf}
+  System::Call 'ole32::CoCreateGuid(g .r0)'
+  StrCpy $R9 $0
+  StrCpy $1 'install "$Folder" "$PLUGINSDIR\files" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt" ${ZL_VERSION} $R9'
+  Call Rules
+  ${IfThen} $0 <> 0 ${|} Call Failed ${|}
+  ${If} $Said != ""
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$Said" /SD IDOK
+  ${EndIf}
 
-  FileOpen $9 "$INSTDIR\${ZL_LIST}" w
-  !insertmacro ZL_LIST_FILES
-  FileWrite $9 "${ZL_UNINSTALLER}$\r$\n"
-  FileWrite $9 "${ZL_LIST}$\r$\n"
-  !insertmacro ZL_LIST_FOLDERS
-  ${If} ${FileExists} "$PLUGINSDIR\made-root"
-    FileWrite $9 ".\$\r$\n"
+  ${If} $EntryIs == stale
+    StrCpy $R8 $EntryFolder
+    Call RemoveEntry
+    MessageBox MB_OK|MB_ICONINFORMATION "The Apps & features entry of Zorvix Launch named $R8, which no longer holds the install it named. It was removed, with its Start menu shortcut." /SD IDOK
+    StrCpy $EntryIs none
+  ${EndIf}
+  Call ChooseUsers
+
+  ; The shortcut: ours, recorded by its content, unless one of its name
+  ; stands that we did not make.
+  StrCpy $R7 ""
+  StrCpy $1 'hash "${ZL_SHORTCUT}"'
+  Call Rules
+  ${If} $0 <> 0
+  ${OrIf} $Said == $EntrySha
+  ${OrIf} "$EntryIs$EntryId" == this
+    ; An earlier release's, which recorded none, is its install's.
+    ; Started in the Quake II folder, the output path here; set directly,
+    ; as SetOutPath drops a root's backslash.
+    StrCpy $OUTDIR $Folder
+    ClearErrors
+    CreateShortcut "${ZL_SHORTCUT}" "$INSTDIR\${ZL_EXE}" "" "$INSTDIR\${ZL_EXE}" 0
+    ${If} ${Errors}
+      StrCpy $Said "The Start menu shortcut could not be made:$\r$\n${ZL_SHORTCUT}"
+      Call TakeBack
+    ${EndIf}
+    StrCpy $1 'shortcut "$Folder" "${ZL_SHORTCUT}"'
+    Call Rules
+    ${IfThen} $0 <> 0 ${|} Call TakeBack ${|}
+    StrCpy $R7 $Said
   ${Else}
-    StrCpy $1 ".\"
-    ${If} $OldList != ""
-      StrCpy $2 $OldList
-      Call ListHas
-      ${IfThen} $0 = 1 ${|} FileWrite $9 ".\$\r$\n" ${|}
+    MessageBox MB_OK|MB_ICONINFORMATION "A Start menu shortcut named ${ZL_NAME} is there already, and Zorvix Launch did not make it, so it was left as it is. Start Zorvix Launch from $INSTDIR." /SD IDOK
+  ${EndIf}
+
+  ${If} $EntryIs == theirs
+    MessageBox MB_OK|MB_ICONINFORMATION "An Apps & features entry named ${ZL_NAME} is there already, and Zorvix Launch did not make it, so it was left as it is. To remove Zorvix Launch, run ${ZL_UNINSTALLER} in $INSTDIR." /SD IDOK
+  ${Else}
+    ClearErrors
+    WriteRegStr SHCTX "${ZL_KEY}" DisplayName "${ZL_NAME}"
+    WriteRegStr SHCTX "${ZL_KEY}" DisplayVersion "${ZL_VERSION}"
+    WriteRegStr SHCTX "${ZL_KEY}" Publisher "${ZL_PUBLISHER}"
+    WriteRegStr SHCTX "${ZL_KEY}" DisplayIcon "$INSTDIR\${ZL_EXE},0"
+    WriteRegStr SHCTX "${ZL_KEY}" InstallLocation "$Folder"
+    WriteRegStr SHCTX "${ZL_KEY}" UninstallString '"$INSTDIR\${ZL_UNINSTALLER}"'
+    WriteRegStr SHCTX "${ZL_KEY}" QuietUninstallString '"$INSTDIR\${ZL_UNINSTALLER}" /S'
+    WriteRegStr SHCTX "${ZL_KEY}" ZorvixLaunchId $R9
+    WriteRegStr SHCTX "${ZL_KEY}" ZorvixLaunchShortcut $R7
+    WriteRegDWORD SHCTX "${ZL_KEY}" EstimatedSize ${ZL_SIZE_KB}
+    WriteRegDWORD SHCTX "${ZL_KEY}" NoModify 1
+    WriteRegDWORD SHCTX "${ZL_KEY}" NoRepair 1
+    ${If} ${Errors}
+      DeleteRegKey SHCTX "${ZL_KEY}"
+      ${IfThen} $R7 != "" ${|} Delete "${ZL_SHORTCUT}" ${|}
+      StrCpy $Said "The Apps & features entry could not be written:$\r$\n${ZL_KEY}"
+      Call TakeBack
     ${EndIf}
   ${EndIf}
-  FileClose $9
-
-  ; What the earlier version wrote and this one does not: files, then its
-  ; folders once empty.
-  ; Compared as Windows compares names, whatever their case.
-  ${If} $OldList != ""
-    FileOpen $R8 $OldList r
-    ${Do}
-      Call ReadLine
-      ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-      Call PlainName
-      ${IfThen} $R1 = 0 ${|} ${Continue} ${|}
-      StrCpy $1 $R0
-      StrCpy $2 "$INSTDIR\${ZL_LIST}"
-      Call ListHas
-      ${IfThen} $0 = 0 ${|} Call RemoveLine ${|}
-    ${Loop}
-    FileClose $R8
-  ${EndIf}
-
-  ; Started in the Quake II folder, the output path here; set directly, as
-  ; SetOutPath drops a root's backslash.
-  StrCpy $OUTDIR $Folder
-  CreateShortcut "${ZL_SHORTCUT}" "$INSTDIR\${ZL_EXE}" "" "$INSTDIR\${ZL_EXE}" 0
-
-  WriteRegStr SHCTX "${ZL_KEY}" DisplayName "${ZL_NAME}"
-  WriteRegStr SHCTX "${ZL_KEY}" DisplayVersion "${ZL_VERSION}"
-  WriteRegStr SHCTX "${ZL_KEY}" Publisher "${ZL_PUBLISHER}"
-  WriteRegStr SHCTX "${ZL_KEY}" DisplayIcon "$INSTDIR\${ZL_EXE},0"
-  WriteRegStr SHCTX "${ZL_KEY}" InstallLocation "$Folder"
-  WriteRegStr SHCTX "${ZL_KEY}" UninstallString '"$INSTDIR\${ZL_UNINSTALLER}"'
-  WriteRegStr SHCTX "${ZL_KEY}" QuietUninstallString '"$INSTDIR\${ZL_UNINSTALLER}" /S'
-  WriteRegDWORD SHCTX "${ZL_KEY}" EstimatedSize ${ZL_SIZE_KB}
-  WriteRegDWORD SHCTX "${ZL_KEY}" NoModify 1
-  WriteRegDWORD SHCTX "${ZL_KEY}" NoRepair 1
 SectionEnd
 
 ; -- removing it -------------------------------------------------------------------
 
 Function un.onInit
   SetRegView 64
+  Call un.Carry
 FunctionEnd
 
-; $Machine and the shell's context, from where this folder's entry is.
-Function un.ChooseUsers
-  ReadRegStr $0 HKLM "${ZL_KEY}" InstallLocation
-  Call un.OursEntry
-  StrCpy $Machine $0
-  ${If} $Machine = 1
-    SetShellVarContext all
-  ${Else}
-    SetShellVarContext current
-  ${EndIf}
-FunctionEnd
-
-; The entry and the shortcut, if the entry is this folder's: never those of
-; an install elsewhere.
-Function un.RemoveEntry
-  ReadRegStr $0 SHCTX "${ZL_KEY}" InstallLocation
-  Call un.OursEntry
-  ${If} $0 = 1
-    Delete "${ZL_SHORTCUT}"
-    DeleteRegKey SHCTX "${ZL_KEY}"
-  ${EndIf}
-FunctionEnd
-
-; $R9: the error code of removing the file $R0 of the list, 0 if it can go
-; (or is not there): write and delete rights, and not in use, as the
-; launcher's own files are while it runs.
-Function un.ProbeRemove
-  StrCpy $R2 "$Long\$R0"
-  System::Call 'kernel32::CreateFileW(w R2, i 0x40010000, i 7, p 0, i 3, i 0, p 0) p .R3 ?e'
-  Pop $R9
-  ${If} $R3 P<> -1
-    System::Call 'kernel32::CloseHandle(p R3)'
-    StrCpy $R9 0
-  ${ElseIf} $R9 = 2
-  ${OrIf} $R9 = 3
-    StrCpy $R9 0
-  ${EndIf}
-FunctionEnd
-
-; $R1: 1 if the line $R0 names a file that the run removes with the rest:
-; neither a folder, nor the list or the uninstaller, which go last.
-Function un.RemovedFirst
-  StrCpy $R1 $R0 "" -1
-  ${If} $R1 == "\"
-  ${OrIf} $R0 == "${ZL_LIST}"
-  ${OrIf} $R0 == "${ZL_UNINSTALLER}"
-    StrCpy $R1 0
-  ${Else}
-    StrCpy $R1 1
-  ${EndIf}
-FunctionEnd
-
-; Exit codes: 0 removed; 2 nothing removed; 3 removed in part, the rest
-; still listed, with the entry and the shortcut, to be run again.
+; Exit codes: 0 nothing of ours left; 2 nothing removed; 3 removed in part,
+; the rest still recorded, with the entry and the shortcut, to be run again;
+; the elevated run's own code when it ran.
 Section "Uninstall"
   Call un.SetTop
-  Call un.ChooseUsers
+  Call un.ReadEntry
+  StrCpy $Machine 0
+  ${If} $EntryIs == this
+  ${AndIf} $EntryRoot == HKLM
+    StrCpy $Machine 1
+  ${EndIf}
   ; An install for every user is removed with the rights it was made with.
   ${If} $Machine = 1
+    SetShellVarContext all
     UserInfo::GetAccountType
     Pop $0
     ${If} $0 != "Admin"
-      ; Shown, it asks Windows for them, as Explorer's "Run as administrator"
-      ; does, and the run with them takes over; a silent run has no one to
-      ; ask, and a declined prompt leaves the refusal below.
+      ; Shown, it asks Windows for them, and the run with them takes over;
+      ; a silent run has no one to ask, and a declined prompt leaves the
+      ; refusal below.
       ${IfNot} ${Silent}
-        ClearErrors
-        ExecShellWait "runas" "$EXEPATH" "_?=$INSTDIR"
-        ${IfNot} ${Errors}
+        StrCpy $1 "_?=$INSTDIR"
+        Call un.Elevate
+        ${If} $0 != ""
+          SetErrorLevel $0
           Quit
         ${EndIf}
       ${EndIf}
@@ -757,98 +735,46 @@ Section "Uninstall"
       SetErrorLevel 2
       Quit
     ${EndIf}
-  ${EndIf}
-  ${IfNot} ${FileExists} "$INSTDIR\${ZL_LIST}"
-    MessageBox MB_YESNO|MB_ICONSTOP "There is no list of what was installed in $INSTDIR (${ZL_LIST}), so no file was removed.$\r$\n$\r$\nRemove the entry of Zorvix Launch in Apps & features and its Start menu shortcut?" /SD IDYES IDNO keep
-    Call un.RemoveEntry
-  keep:
-    SetErrorLevel 2
-    Quit
+  ${Else}
+    SetShellVarContext current
   ${EndIf}
   ; Run in place (_?=), the uninstaller cannot remove itself.
-  StrCpy $InPlace 0
-  ${IfThen} $EXEPATH == "$Top\${ZL_UNINSTALLER}" ${|} StrCpy $InPlace 1 ${|}
-  ; Read from a copy: the list removes itself.
-  InitPluginsDir
-  CopyFiles /SILENT "$INSTDIR\${ZL_LIST}" "$PLUGINSDIR\list.txt"
-
-  ; Nothing is removed unless every file can be.
-  StrCpy $Skipped ""
-  FileOpen $R8 "$PLUGINSDIR\list.txt" r
-  ${Do}
-    Call un.ReadLine
-    ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-    Call un.PlainName
-    ${If} $R1 = 0
-      StrCpy $Skipped "$Skipped$\r$\n$R0"
-      ${Continue}
+  ${GetParent} "$EXEPATH" $0
+  StrCpy $1 'same "$0" "$Folder"'
+  Call un.Rules
+  StrCpy $R9 copy
+  ${IfThen} $0 = 0 ${|} StrCpy $R9 in-place ${|}
+  ; The shortcut the entry records, if the entry is this install's.
+  StrCpy $R8 "-"
+  ${If} $EntrySha != ""
+    ${If} $EntryIs == this
+    ${OrIf} $EntryIs == stale
+      StrCpy $R8 $EntrySha
     ${EndIf}
-    StrCpy $R1 $R0 "" -1
-    ${IfThen} $R1 == "\" ${|} ${Continue} ${|}
-    ${If} $InPlace = 1
-    ${AndIf} $R0 == "${ZL_UNINSTALLER}"
-      ${Continue}
-    ${EndIf}
-    Call un.ProbeRemove
-    ${If} $R9 <> 0
-      FileClose $R8
-      StrCpy $0 $R9
-      Call un.SystemWords
-      MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be removed from $INSTDIR now. Nothing was removed.$\r$\n$\r$\n$INSTDIR\$R0:$\r$\n$0$\r$\n$\r$\nClose Zorvix Launch if it is running, then uninstall it again. If it was installed with administrator rights, uninstall it with them too." /SD IDOK
-      SetErrorLevel 2
-      Quit
-    ${EndIf}
-  ${Loop}
-  FileClose $R8
-
-  ; The files; one that still cannot go keeps the list, the uninstaller,
-  ; the folders, the entry and the shortcut.
-  StrCpy $7 0
-  FileOpen $R8 "$PLUGINSDIR\list.txt" r
-  ${Do}
-    Call un.ReadLine
-    ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-    Call un.PlainName
-    ${IfThen} $R1 = 0 ${|} ${Continue} ${|}
-    Call un.RemovedFirst
-    ${IfThen} $R1 = 0 ${|} ${Continue} ${|}
-    Call un.RemoveLine
-    ${If} $R9 <> 0
-    ${AndIf} $7 = 0
-      StrCpy $6 $R0
-      StrCpy $5 $R9
-    ${EndIf}
-    ${IfThen} $R9 <> 0 ${|} IntOp $7 $7 + 1 ${|}
-  ${Loop}
-  FileClose $R8
-
-  ${If} $7 = 0
-    ${If} $InPlace = 0
-      StrCpy $R0 "${ZL_UNINSTALLER}"
-      Call un.RemoveLine
-    ${EndIf}
-    StrCpy $R0 "${ZL_LIST}"
-    Call un.RemoveLine
-    ; The folders, deepest first as listed, each once it is empty.
-    FileOpen $R8 "$PLUGINSDIR\list.txt" r
-    ${Do}
-      Call un.ReadLine
-      ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-      Call un.PlainName
-      ${IfThen} $R1 = 0 ${|} ${Continue} ${|}
-      StrCpy $R1 $R0 "" -1
-      ${IfThen} $R1 == "\" ${|} Call un.RemoveLine ${|}
-    ${Loop}
-    FileClose $R8
-    Call un.RemoveEntry
-  ${Else}
-    StrCpy $0 $5
-    Call un.SystemWords
-    MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch could not be removed from $INSTDIR entirely: $7 of its files are still there, such as this one.$\r$\n$\r$\n$INSTDIR\$6:$\r$\n$0$\r$\n$\r$\nIts list ${ZL_LIST}, its entry in Apps & features and its shortcut stay. Close whatever uses the file, then uninstall it again." /SD IDOK
-    SetErrorLevel 3
   ${EndIf}
-
-  ${If} $Skipped != ""
-    MessageBox MB_OK|MB_ICONEXCLAMATION "These lines of ${ZL_LIST} name no file of Zorvix Launch, so they were left alone:$\r$\n$Skipped" /SD IDOK
+  StrCpy $1 'uninstall "$Folder" "$PLUGINSDIR\release.txt" "$PLUGINSDIR\names.txt" "$EXEPATH" $R9 "${ZL_SHORTCUT}" $R8'
+  Call un.Rules
+  ${If} $0 = 2
+    MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch cannot be removed from $INSTDIR now. Nothing was removed.$\r$\n$\r$\n$Said$\r$\n$\r$\nClose Zorvix Launch if it is running, then uninstall it again. If it was installed with administrator rights, uninstall it with them too." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${ElseIf} $0 <> 0
+    MessageBox MB_OK|MB_ICONSTOP "Zorvix Launch could not be removed from $INSTDIR entirely: $Said$\r$\n$\r$\nIts record ${ZL_RECORD}, its entry in Apps & features and its shortcut stay. Close whatever uses the file, then uninstall it again." /SD IDOK
+    SetErrorLevel 3
+    Quit
+  ${EndIf}
+  StrCpy $R7 $Said
+  ; The entry goes if it is this folder's, or names a folder that no longer
+  ; holds the install (renamed, moved, deleted); never one of another
+  ; install or one we did not make.
+  ${If} $EntryIs == this
+    Call un.RemoveEntry
+  ${ElseIf} $EntryIs == stale
+    Call un.RemoveEntry
+    MessageBox MB_OK|MB_ICONINFORMATION "The Apps & features entry of Zorvix Launch named $EntryFolder, which no longer holds the install it named. It was removed, with its Start menu shortcut." /SD IDOK
+  ${EndIf}
+  ; What stayed, and why.
+  ${If} $R7 != ""
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$R7" /SD IDOK
   ${EndIf}
 SectionEnd

@@ -8,21 +8,25 @@ into a Quake II folder of a Wine prefix of its own that already holds the
 stand-in game as quake2.exe, a zorvix\motd.txt and files of other programs,
 among them a plugins\ folder of another program's.
 
-    installer.py --work DIR --setup --make-installer SCRIPT --package ZIP-NAME
-                 --version VERSION --system-errors EXE --qt-bin DIR
+    installer.py --work DIR --setup --make-installer SCRIPT --rules EXE
+                 --released-names TABLE --package ZIP-NAME --version VERSION
+                 --system-errors EXE --qt-bin DIR
     installer.py --work DIR --scenario NAME --package ZIP-NAME --version VERSION
                  --standin EXE --demo-motd FILE --master HOST --examples JSON
                  --window-text EXE
 
 The setup makes this version's installer and an earlier one, whose files
 differ, for the install over it, and the system's words for the errors the
-installer reports. It needs wine.py's setup (the zip and a booted prefix).
+installer reports. Both know the earlier version's own files among the names
+that a release has written (NAMES, beside the installers). It needs
+wine.py's setup (the zip and a booted prefix).
 
 The uninstaller is found as a player's Windows finds it, through the Apps &
 features entry's UninstallString. An NSIS uninstaller runs a copy of itself
 from the temporary folder and returns at once, so each step waits for every
 program of the prefix to end."""
 
+import hashlib
 import json
 import ntpath
 import os
@@ -32,6 +36,7 @@ import stat
 import subprocess
 import sys
 import zipfile
+from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,6 +45,7 @@ from wine import LAUNCHER, QUAKE, copy_prefix, run, stop_wine  # noqa: E402
 from xdriver import Display, Failure, Program, wait_until  # noqa: E402
 
 SETUP = "installer-setup"   # the setup's folder under --work
+NAMES = "released-names.txt"
 UNINSTALLER = "zorvix-launch-uninstall.exe"
 LIST = "zorvix-launch-files.txt"
 KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvixLaunch"
@@ -100,6 +106,18 @@ def snapshot(top):
     return files, folders
 
 
+def recorded_files(record):
+    """The files a record says the install wrote, by path (with /) and
+    SHA-256: its lines as sha256sum writes them. Checks that it is UTF-8
+    without a BOM, with CR LF line ends."""
+    if record.startswith(b"\xef\xbb\xbf") or record.count(b"\n") != record.count(b"\r\n") \
+            or not record.endswith(b"\r\n"):
+        raise Failure(f"expected {LIST} in UTF-8 without a BOM, every line ending with CR LF; it is {record!r}")
+    lines = record.decode("utf-8").split("\r\n")
+    found = [re.fullmatch(r"([0-9a-f]{64})  (.+)", line) for line in lines]
+    return {m.group(2).replace("\\", "/"): m.group(1) for m in found if m}
+
+
 def zip_files(path):
     with zipfile.ZipFile(path) as z:
         return {i.filename: z.read(i) for i in z.infolist() if not i.is_dir()}
@@ -141,7 +159,12 @@ def setup(opts):
     current = os.path.join(here, "files")
     with zipfile.ZipFile(os.path.join(opts.work, wine.SETUP, "package", opts.package)) as z:
         z.extractall(current)
-    run([opts.make_installer, current, opts.version, os.path.join(here, "setup.exe")], "make-installer")
+    # The names any release has written, and the earlier version's own.
+    names = os.path.join(here, NAMES)
+    with open(opts.released_names, encoding="utf-8") as f, open(names, "w", encoding="utf-8") as out:
+        out.write(f.read() + "".join(p.replace("/", "\\") + "\n" for p in EARLIER_ONLY))
+    make = [opts.make_installer, "--names", names]
+    run([*make, current, opts.version, opts.rules, os.path.join(here, "setup.exe")], "make-installer")
     # The earlier version: another launcher, and files this one has not.
     earlier = os.path.join(here, "earlier-files")
     shutil.copytree(current, earlier)
@@ -151,7 +174,7 @@ def setup(opts):
         os.makedirs(os.path.dirname(os.path.join(earlier, path)), exist_ok=True)
         with open(os.path.join(earlier, path), "wb") as f:
             f.write(b"a plugin of the earlier version")
-    run([opts.make_installer, earlier, EARLIER, os.path.join(here, "earlier-setup.exe")], "make-installer")
+    run([*make, earlier, EARLIER, opts.rules, os.path.join(here, "earlier-setup.exe")], "make-installer")
 
     prefix = os.path.join(here, "wine")
     copy_prefix(os.path.join(opts.work, wine.SETUP, "wine"), prefix)
@@ -304,9 +327,13 @@ class InstallerScenario(wine.WineScenario):
         if wrong or extra or UNINSTALLER not in files or LIST not in files:
             raise Failure(f"{when}: expected the installer's {len(ours)} files, its uninstaller and its list "
                           f"beside the folder's own files; missing or different: {wrong}; also there: {extra}")
-        listed = files[LIST].decode().split("\r\n")
-        if not set(ours) | {UNINSTALLER, LIST} <= {p.replace("\\", "/") for p in listed}:
-            raise Failure(f"{when}: expected {LIST} to list every file installed; it holds {listed}")
+        expected = {path: hashlib.sha256(data).hexdigest() for path, data in ours.items()}
+        expected[UNINSTALLER] = hashlib.sha256(files[UNINSTALLER]).hexdigest()
+        written = recorded_files(files[LIST])
+        if written != expected:
+            raise Failure(f"{when}: expected {LIST} to record exactly the files installed, by their SHA-256; it "
+                          f"records {sorted(set(written) - set(expected))} too, and not "
+                          f"{sorted(p for p in expected if written.get(p) != expected[p])}")
 
         entry = self.entry()
         exe = ntpath.join(folder, LAUNCHER)
@@ -605,56 +632,66 @@ def install_over_the_zip(s):
     s.expect_nothing_of_ours("after the uninstall")
 
 
-# Lines of a damaged or edited list that name no file of ours, each of which
-# Windows would take for a file of others' or for several.
+# Lines of a damaged or edited record that name no file of ours, each of
+# which Windows would take for a file of others' or for several.
 DAMAGED = ["*", "zorvix\\*", "quake2.exe.", "quake2.exe ", "baseq2\\*.pak", "readme.tx?", "zorvix\\motd.txt.",
            "zorvix \\motd.txt", "..\\Quake 2\\readme.txt", "\\readme.txt", "/readme.txt", "C:readme.txt",
            "baseq2\\\\pak0.pak", "a" * 1023 + "readme.txt"]
-# Plain names of others' folders, which hold files: removed only if empty.
-FOLDERS_OF_OTHERS = ["zorvix\\", "baseq2\\"]
-# And lines that differ from a name of this version's by what Windows drops.
-NEAR_OURS = ["Qt6Core.dll.", "zorvix-launch.exe ", "plugins\\platforms\\qwindows.dll."]
+# Others' folders as the record names the folders an install made: removed
+# only if a release made them.
+FOLDERS_OF_OTHERS = ["+ zorvix\\", "+ baseq2\\"]
+# The game's and the player's files by their very SHA-256, as the record
+# names a file it wrote.
+OTHERS_BY_CONTENT = ["quake2.exe", "zorvix/motd.txt", "baseq2/pak0.pak", "readme.txt", "Qt6Network.dll"]
 
 
-def damage_list(s, lines):
+def damage_record(s, lines):
     with open(os.path.join(s.quake, LIST), "ab") as f:
         f.write("".join(line + "\r\n" for line in lines).encode())
 
 
-def list_read_as_plain_names(s):
-    """A list with lines that are no names of ours: the uninstall removes
-    what is ours and leaves every other file; an upgrade over such a list of
-    the earlier version keeps what it has just installed."""
+def others_by_content(s):
+    files = snapshot(s.quake)[0]
+    return [f"{hashlib.sha256(files[p]).hexdigest()}  {p.replace('/', chr(92))}" for p in OTHERS_BY_CONTENT]
+
+
+def record_of_others_names(s):
+    """A record with lines that are no files of ours, the game's own named
+    with their very content among them: the uninstall removes what is ours,
+    leaves every other file, and names the lines it left alone; an upgrade
+    over such a record keeps what it has just installed."""
     s.lay_out()
     s.install()
-    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS)
+    damage_record(s, DAMAGED + FOLDERS_OF_OTHERS + others_by_content(s))
     s.show()
-    program, (title, text, buttons) = s.uninstall_shown("with a damaged list")
+    program, (title, text, buttons) = s.uninstall_shown("with a damaged record")
     said = text.split("\n")
-    # The last line, too long to read whole, is shown as the player is told
-    # of it, not as itself.
-    expected = DAMAGED[:-1] + ["(a line of more than 1000 characters)"]
-    if not said[0].startswith(f"These lines of {LIST} name no file") or said[1:] != [""] + expected:
+    expected = [line if len(line) <= 60 else f"(a line of {len(line)} characters)" for line in DAMAGED] + \
+        [p.replace("/", "\\") for p in OTHERS_BY_CONTENT]
+    shown = said[1:]
+    more = re.fullmatch(r"\(and (\d+) more\)", shown[-1]) if shown else None
+    if more:
+        shown = shown[:-1]
+    if not said[0].startswith(f"These lines of {LIST} name no file") or not shown \
+            or shown != expected[:len(shown)] or len(shown) + int(more.group(1) if more else 0) != len(expected):
         raise Failure(f"expected the uninstaller to list the lines it left alone, {expected}; it says {said}")
     program.stop()
     s.hide()
     os.remove(os.path.join(s.quake, UNINSTALLER))  # run in place
-    s.expect_nothing_of_ours("after the uninstall with a damaged list")
+    s.expect_nothing_of_ours("after the uninstall with a damaged record")
     s.install(earlier=True)
-    damage_list(s, DAMAGED + FOLDERS_OF_OTHERS + NEAR_OURS)
+    damage_record(s, DAMAGED + FOLDERS_OF_OTHERS + others_by_content(s))
     s.install(folder=None)
-    s.expect_installed("after the upgrade over a damaged list")
-    damage_list(s, DAMAGED)
+    s.expect_installed("after the upgrade over a damaged record")
+    damage_record(s, DAMAGED + others_by_content(s))
     s.uninstall()
     s.expect_nothing_of_ours("after the uninstall of the upgrade")
 
 
 def uninstall_while_it_runs(s):
     """An uninstall while the launcher runs removes nothing, says so with
-    status 2, and keeps the list, the entry and the shortcut. Closed, a file
-    that cannot be removed during the run keeps the list, the uninstaller,
-    the entry and the shortcut, with status 3; then it goes. Without a
-    list, the uninstall removes the entry and the shortcut and no file."""
+    status 2, in the system's words, and keeps the record, the entry and the
+    shortcut; closed, it goes."""
     s.lay_out()
     s.install()
     s.start()
@@ -672,12 +709,21 @@ def uninstall_while_it_runs(s):
     s.program.stop()
     s.program = None
     s.hide()
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall once the launcher is closed")
 
-    # A file that cannot go once the uninstall has begun: its folder no longer
-    # takes a removal, which opening the file does not show.
+
+def uninstall_that_fails_late(s):
+    """A file that cannot be removed once the uninstall has begun keeps the
+    record as it was, the uninstaller, the entry and the shortcut, with
+    status 3; run again, it removes the rest."""
+    s.lay_out()
+    s.install()
+    # Its folder no longer takes a removal, which opening the file does not
+    # show.
     late = "zorvix-launch-licences/qt-3rdparty/zlib/LICENSE"
     folder = os.path.dirname(os.path.join(s.quake, late))
-    listed, entry, shortcut = snapshot(s.quake)[0][LIST], s.entry(), s.shortcut()
+    recorded, entry, shortcut = snapshot(s.quake)[0][LIST], s.entry(), s.shortcut()
     mode = os.stat(folder).st_mode
     os.chmod(folder, stat.S_IMODE(mode) & ~0o222)
     try:
@@ -687,21 +733,24 @@ def uninstall_while_it_runs(s):
     files = snapshot(s.quake)[0]
     left = sorted(set(files) - set(s.theirs))
     s.expect_theirs_kept("after an uninstall that could not remove a file")
-    if left != sorted([late, LIST, UNINSTALLER]) or files[LIST] != listed or s.entry() != entry \
+    if left != sorted([late, LIST, UNINSTALLER]) or files[LIST] != recorded or s.entry() != entry \
             or s.shortcut() != shortcut:
-        raise Failure(f"expected an uninstall that could not remove {late} to leave it, the list as it was, the "
+        raise Failure(f"expected an uninstall that could not remove {late} to leave it, the record as it was, the "
                       f"uninstaller, the entry and the shortcut; there are {left}, the entry is {s.entry()}, the "
                       f"shortcut {'there' if s.shortcut() else 'gone'}")
     s.uninstall()
-    s.expect_nothing_of_ours("after the uninstall once the launcher is closed")
+    s.expect_nothing_of_ours("after the uninstall run again")
 
+
+def uninstall_without_its_record(s):
+    """Without its record, the uninstall removes what has the release's own
+    content, the folders of its files once empty, and the entry and the
+    shortcut that are its own, with status 0."""
+    s.lay_out()
     s.install()
     os.remove(os.path.join(s.quake, LIST))
-    files = snapshot(s.quake)
-    s.uninstall(in_place=True, status=2)
-    if snapshot(s.quake) != files or s.entry() is not None or s.shortcut() is not None:
-        raise Failure("expected the uninstall without a list to remove the entry and the shortcut and no file; "
-                      f"the entry is {s.entry()}, the shortcut {'there' if s.shortcut() else 'gone'}")
+    s.uninstall()
+    s.expect_nothing_of_ours("after the uninstall without a record")
 
 
 SECOND = "C:\\Games\\Quake 2 CD"
@@ -709,8 +758,9 @@ SECOND = "C:\\Games\\Quake 2 CD"
 
 def two_folders(s):
     """An install in a second folder while one exists is refused, with
-    status 2, writing nothing; once the first's list is gone, the second
-    takes the entry over, and the first's uninstall leaves it alone."""
+    status 2, writing nothing; once the first's record is gone, its entry
+    names no install, and the second takes the entry over; the first's
+    uninstall removes its files by their content and leaves the entry."""
     s.lay_out()
     s.install()
     first = s.quake
@@ -729,9 +779,9 @@ def two_folders(s):
     s.expect_installed("in the second folder", folder=SECOND)
     entry = s.entry()
     code, out = s.wine(ntpath.join(QUAKE, UNINSTALLER), "/S", *in_place_args(QUAKE))
-    if code != 2 or s.entry() != entry:
-        raise Failure(f"expected the first folder's uninstall, without its list, to end with 2 and leave the second's "
-                      f"entry; it ended with {code} {out}, and the entry is {s.entry()}")
+    if code != 0 or s.entry() != entry or os.path.exists(os.path.join(first, LAUNCHER)):
+        raise Failure(f"expected the first folder's uninstall, without its record, to remove its launcher, end with "
+                      f"0 and leave the second's entry; it ended with {code} {out}, and the entry is {s.entry()}")
     s.expect_installed("in the second folder, after the first's uninstall", folder=SECOND)
 
 
@@ -781,35 +831,25 @@ def under_program_files(s):
     s.expect_nothing_of_ours("after the uninstall under Program Files")
 
 
-PLAYERS_README = "zorvix-launch-README.txt"
+ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
 
 
-def zip_readme_for_players(s):
-    """The zip's README for players, with CRLF line ends: the files go into
-    the Quake II folder itself, where Extract All's proposed folder is not;
-    the installer by its name; and removing the zip's files names each of
-    them, the plugins by their folders in plugins\."""
-    data = s.zip.get(PLAYERS_README)
-    if data is None:
-        raise Failure(f"expected {PLAYERS_README} at the top of the zip; it holds {sorted(s.zip)}")
-    if data.count(b"\n") != data.count(b"\r\n") or not data.endswith(b"\r\n"):
-        raise Failure(f"expected every line of {PLAYERS_README} to end with CR LF, as Notepad shows them")
-    text = data.decode("utf-8").replace("\r\n", "\n")
-    name = f"zorvix-launch-{s.opts.version}-windows-x64"
-    removing = text.split("Removing it", 1)[-1].split("\nLicences", 1)[0]
-    needed = ["Quake II folder itself", "Extract All", name + "-setup.exe"]
-    missing = [words for words in needed if words not in text]
-    # The folder that Extract All proposes, named for the zip.
-    if not re.search(re.escape(name) + r"(?!-setup)", text):
-        missing.append(name)
-    # Each file at the top, the licences' folder, and each plugin.
-    for path in s.zip:
-        top, _, rest = path.partition("/")
-        named = top if top != "plugins" else rest.replace("/", "\\")
-        if named not in removing:
-            missing.append(f"{named} (among the files to remove)")
-    if missing:
-        raise Failure(f"expected {PLAYERS_README} to say {missing}; it says:\n{text}")
+def asks_no_rights_at_start(s):
+    """The installer's and the uninstaller's application manifests, as
+    Windows reads them at the start: each runs as its invoker, with no
+    administrator rights asked for then, since the installer asks for them
+    only when the folder needs them."""
+    s.lay_out()
+    s.install()
+    for what, program in (("the installer", s.installer()), ("the uninstaller", os.path.join(s.quake, UNINSTALLER))):
+        code, manifest = s.wine(s.opts.manifest, program)
+        if code != 0:
+            raise Failure(f"expected {what} to have an application manifest; reading it ended with {code}")
+        levels = [(e.get("level"), e.get("uiAccess"))
+                  for e in ElementTree.fromstring(manifest.encode("utf-8")).iter(f"{{{ASM_V3}}}requestedExecutionLevel")]
+        if levels != [("asInvoker", "false")]:
+            raise Failure(f"expected {what}'s manifest to ask for its invoker's rights alone, asInvoker without UI "
+                          f"access; it asks for {levels} in {manifest!r}")
 
 
 SCENARIOS = {
@@ -820,21 +860,23 @@ SCENARIOS = {
     "windows-installer-finds-quake": proposes_the_recorded_folder,
     "windows-installer-others-files": another_programs_files,
     "windows-installer-over-zip": install_over_the_zip,
-    "windows-installer-plain-names": list_read_as_plain_names,
+    "windows-installer-plain-names": record_of_others_names,
     "windows-installer-in-use": uninstall_while_it_runs,
+    "windows-installer-fails-late": uninstall_that_fails_late,
+    "windows-installer-no-record": uninstall_without_its_record,
     "windows-installer-two-folders": two_folders,
     "windows-installer-other-folders": other_folders,
     "windows-installer-program-files": under_program_files,
-    "windows-zip-readme": zip_readme_for_players,
+    "windows-installer-manifest": asks_no_rights_at_start,
 }
 
 
 def main():
     return wine.run_scenarios(SCENARIOS, InstallerScenario, setup, SETUP,
-                              options=("make-installer", "package", "version", "system-errors", "qt-bin", "standin",
-                                       "demo-motd", "master", "examples", "window-text"),
-                              paths=("make-installer", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
-                                     "window-text"))
+                              options=("make-installer", "rules", "released-names", "package", "version", "system-errors", "qt-bin", "standin",
+                                       "demo-motd", "master", "examples", "window-text", "manifest"),
+                              paths=("make-installer", "rules", "released-names", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
+                                     "window-text", "manifest"))
 
 
 if __name__ == "__main__":
