@@ -15,8 +15,11 @@ release.
 
 import os
 import re
-import subprocess
 import sys
+
+# Run from the source tree: leave no compiled cache beside the sources.
+sys.dont_write_bytecode = True
+from tracked import tracked_files  # noqa: E402
 
 SOURCE = os.path.abspath(sys.argv[1])
 ZIP_README = "cmake/windows-player-README.txt.in"
@@ -37,10 +40,7 @@ DEVELOPERS_WORDS = [
 
 failures = []
 
-# What git tracks: a scratch file nobody added is none of the project's.
-files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached"],
-                       check=True, capture_output=True, text=True).stdout.split("\n")
-files = {f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))}
+files = set(tracked_files(SOURCE))
 folders = {os.path.dirname(f) for f in files}
 folders |= {p for f in folders for p in [f.rsplit("/", i)[0] for i in range(f.count("/") + 1)]}
 documents = sorted(f for f in files if f.endswith(".md")) + [ZIP_README]
