@@ -127,7 +127,7 @@ TEST(Uninstall, ReadsARecordThatWasSavedAgainOrDamaged)
 TEST(Uninstall, WithoutItsRecordRemovesWhatHasTheReleasesContent)
 {
     Installed i;
-    std::remove(i.q.path(std::string(recordName)).c_str());
+    std::filesystem::remove(i.q.native(std::string(recordName)));
     EXPECT_EQ(i.uninstallNow().code, Done);
     EXPECT_EQ(i.q.files(), withFolders(quake));
 }
