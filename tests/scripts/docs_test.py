@@ -13,6 +13,7 @@ release.
     docs_test.py SOURCE_DIR
 """
 
+import functools
 import os
 import re
 import sys
@@ -64,8 +65,10 @@ def prose(text):
             yield number, line
 
 
+@functools.cache
 def anchors(path):
-    """The anchors GitHub gives the headings of a Markdown file."""
+    """The anchors GitHub gives the headings of a Markdown file, read once
+    however many links name them."""
     seen = {}
     result = set()
     for _, line in prose(read(path)):
