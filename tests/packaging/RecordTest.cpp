@@ -3,10 +3,12 @@
 // The record of what an install wrote: its lines, and what is read of one an
 // editor saved again, in another encoding or cut short.
 #include "Record.h"
+#include "Utf16.h"
 
 #include <gtest/gtest.h>
 
 using namespace zorvix::setup;
+using zorvix::setup::test::utf16;
 
 namespace {
 
@@ -24,16 +26,6 @@ Record sample()
     r.files = {{qtSha, "Qt6Core.dll"}, {exeSha, "plugins\\platforms\\qwindows.dll"}};
     r.shortcut = FileLine{exeSha, "C:\\Users\\player\\Start Menu\\Programs\\Zorvix Launch.lnk"};
     return r;
-}
-
-std::string utf16(const std::string& ascii, bool bigEndian)
-{
-    std::string out;
-    for (char c : ascii) {
-        out += bigEndian ? '\0' : c;
-        out += bigEndian ? c : '\0';
-    }
-    return out;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "FailingDisk.h"
 #include "Folder.h"
 #include "Sha256.h"
+#include "Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +37,6 @@ struct Installed {
     std::string record() const { return q.bytes(std::string(recordName)); }
     void rewrite(const std::string& bytes) const { q.put(std::string(recordName), bytes); }
 };
-
-std::string utf16le(const std::string& ascii, bool bom)
-{
-    std::string out = bom ? "\xff\xfe" : "";
-    for (char c : ascii) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
 
 } // namespace
 
@@ -111,8 +102,8 @@ TEST(Uninstall, ReadsARecordThatWasSavedAgainOrDamaged)
         std::string (*bytes)(const std::string&);
     } cases[] = {
         {"UTF-8 with a BOM", [](const std::string& r) { return "\xef\xbb\xbf" + r; }},
-        {"UTF-16 with a BOM", [](const std::string& r) { return utf16le(r, true); }},
-        {"UTF-16 without a BOM", [](const std::string& r) { return utf16le(r, false); }},
+        {"UTF-16 with a BOM", [](const std::string& r) { return "\xff\xfe" + utf16(r, false); }},
+        {"UTF-16 without a BOM", [](const std::string& r) { return utf16(r, false); }},
         {"LF line ends",
          [](const std::string& r) {
              std::string lf = r;
@@ -136,7 +127,7 @@ TEST(Uninstall, ReadsARecordThatWasSavedAgainOrDamaged)
 TEST(Uninstall, WithoutItsRecordRemovesWhatHasTheReleasesContent)
 {
     Installed i;
-    std::remove(i.q.path(std::string(recordName)).c_str());
+    std::filesystem::remove(i.q.native(std::string(recordName)));
     EXPECT_EQ(i.uninstallNow().code, Done);
     EXPECT_EQ(i.q.files(), withFolders(quake));
 }

@@ -13,10 +13,14 @@ release.
     docs_test.py SOURCE_DIR
 """
 
+import functools
 import os
 import re
-import subprocess
 import sys
+
+# Run from the source tree: leave no compiled cache beside the sources.
+sys.dont_write_bytecode = True
+from tracked import tracked_files  # noqa: E402
 
 SOURCE = os.path.abspath(sys.argv[1])
 ZIP_README = "cmake/windows-player-README.txt.in"
@@ -37,10 +41,7 @@ DEVELOPERS_WORDS = [
 
 failures = []
 
-# What git tracks: a scratch file nobody added is none of the project's.
-files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached"],
-                       check=True, capture_output=True, text=True).stdout.split("\n")
-files = {f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))}
+files = set(tracked_files(SOURCE))
 folders = {os.path.dirname(f) for f in files}
 folders |= {p for f in folders for p in [f.rsplit("/", i)[0] for i in range(f.count("/") + 1)]}
 documents = sorted(f for f in files if f.endswith(".md")) + [ZIP_README]
@@ -64,8 +65,10 @@ def prose(text):
             yield number, line
 
 
+@functools.cache
 def anchors(path):
-    """The anchors GitHub gives the headings of a Markdown file."""
+    """The anchors GitHub gives the headings of a Markdown file, read once
+    however many links name them."""
     seen = {}
     result = set()
     for _, line in prose(read(path)):

@@ -11,8 +11,11 @@ name. `reuse lint` checks the form; this checks which licence it is.
 """
 
 import os
-import subprocess
 import sys
+
+# Run from the source tree: leave no compiled cache beside the sources.
+sys.dont_write_bytecode = True
+from tracked import tracked_files  # noqa: E402
 
 SOURCE = os.path.abspath(sys.argv[1])
 # Split, so that this file's own lines are not taken for its licence.
@@ -24,10 +27,7 @@ OTHERS = {"resources/fonts/LiberationSans-LICENSE.txt": SPDX + "License-Identifi
 TEXTS = ("LICENSE", "LICENSES/")
 failures = []
 
-# What git tracks: a scratch file nobody added is none of the project's.
-files = subprocess.run(["git", "-C", SOURCE, "ls-files", "--cached"],
-                       check=True, capture_output=True, text=True).stdout.split("\n")
-files = [f for f in files if f and os.path.isfile(os.path.join(SOURCE, f))]
+files = tracked_files(SOURCE)
 if len(files) < 50:
     failures.append(f"only {len(files)} files found in {SOURCE}")
 
