@@ -871,12 +871,17 @@ SCENARIOS = {
 }
 
 
+# The setup's options, all paths; those every installer scenario takes, the
+# situations' (installer_situations.py) too, and those of them that are paths.
+SETUP_PATHS = ("make-installer", "rules", "released-names", "system-errors", "qt-bin")
+SCENARIO_OPTIONS = ("package", "version", "standin", "demo-motd", "master", "examples", "window-text")
+SCENARIO_PATHS = ("standin", "demo-motd", "examples", "window-text")
+
+
 def main():
     return wine.run_scenarios(SCENARIOS, InstallerScenario, setup, SETUP,
-                              options=("make-installer", "rules", "released-names", "package", "version", "system-errors", "qt-bin", "standin",
-                                       "demo-motd", "master", "examples", "window-text", "manifest"),
-                              paths=("make-installer", "rules", "released-names", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
-                                     "window-text", "manifest"))
+                              options=(*SETUP_PATHS, *SCENARIO_OPTIONS, "manifest"),
+                              paths=(*SETUP_PATHS, *SCENARIO_PATHS, "manifest"))
 
 
 if __name__ == "__main__":

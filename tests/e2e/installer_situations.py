@@ -745,9 +745,8 @@ SCENARIOS = {
 
 def main():
     return wine.run_scenarios(SCENARIOS, Situation, installer.setup, installer.SETUP,
-                              options=("package", "version", "standin", "demo-motd", "master", "examples",
-                                       "window-text", "hold-file", "run-line"),
-                              paths=("standin", "demo-motd", "examples", "window-text", "hold-file", "run-line"))
+                              options=(*installer.SCENARIO_OPTIONS, "hold-file", "run-line"),
+                              paths=(*installer.SCENARIO_PATHS, "hold-file", "run-line"))
 
 
 if __name__ == "__main__":
