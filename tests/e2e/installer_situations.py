@@ -709,16 +709,7 @@ def under_steam(s):
     r"""Steam's default library under Program Files (x86): the install (with
     Wine's administrator rights) is there and for every user; its uninstall
     removes it all."""
-    s.lay_out()
-    s.quake = s.unix_path(STEAM)
-    s.fill()
-    s.install(folder=STEAM)
-    s.machine = True
-    s.expect_installed("in Steam's library under Program Files (x86)", folder=STEAM)
-    if s.entry(machine=False) is not None or s.shortcut(machine=False) is not None:
-        raise Failure("expected no entry or shortcut of the current user's for an install for every user")
-    s.uninstall()
-    s.expect_nothing_of_ours("after the uninstall from Steam's library")
+    installer.for_every_user(s, STEAM, "in Steam's library under Program Files (x86)")
 
 
 def cases(prefix, table, scenario):
