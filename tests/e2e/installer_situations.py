@@ -31,7 +31,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import installer  # noqa: E402
 import wine  # noqa: E402
-from installer import LIST, UNINSTALLER, InstallerScenario, in_place_args, silent_folder, snapshot  # noqa: E402
+from installer import LIST, SECOND, UNINSTALLER, InstallerScenario, in_place_args, silent_folder, snapshot  # noqa: E402
 from wine import LAUNCHER, QUAKE, run  # noqa: E402
 from xdriver import Failure  # noqa: E402
 
@@ -605,9 +605,6 @@ def folder_renamed_shown(s):
     if s.entry() is not None or s.shortcut() is not None:
         raise Failure(f"expected the entry and the shortcut of {QUAKE} to be gone; the entry is {s.entry()}, the "
                       f"shortcut {'there' if s.shortcut() else 'gone'}")
-
-
-SECOND = "C:\\Games\\Quake 2 CD"
 
 
 def folder_deleted(s):
