@@ -11,6 +11,13 @@ add_executable(e2e_manifest manifest_win.cpp)
 target_link_options(e2e_manifest PRIVATE -municode)
 set(installer_e2e ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/installer.py --work ${CMAKE_CURRENT_BINARY_DIR}/work
     --package zorvix-launch-${PROJECT_VERSION}-windows-x64.zip --version ${PROJECT_VERSION})
+# What every installer scenario and situation runs with.
+set(installer_scenario_options
+  --standin $<TARGET_FILE:zorvix_standin>
+  --demo-motd ${CMAKE_SOURCE_DIR}/resources/demo-motd.txt
+  "--master=${ZORVIX_DEFAULT_MASTER}"
+  --examples ${CMAKE_SOURCE_DIR}/tests/launch/worked-examples.json
+  --window-text $<TARGET_FILE:e2e_window_text>)
 add_test(NAME e2e.windows-installer-setup
   COMMAND ${installer_e2e} --setup
     --make-installer ${CMAKE_SOURCE_DIR}/packaging/make-installer
@@ -27,12 +34,7 @@ foreach(scenario IN ITEMS windows-installer windows-installer-upgrade windows-in
                           windows-installer-two-folders windows-installer-other-folders
                           windows-installer-program-files windows-installer-manifest)
   add_test(NAME e2e.${scenario}
-    COMMAND ${installer_e2e} --scenario ${scenario}
-      --standin $<TARGET_FILE:zorvix_standin>
-      --demo-motd ${CMAKE_SOURCE_DIR}/resources/demo-motd.txt
-      "--master=${ZORVIX_DEFAULT_MASTER}"
-      --examples ${CMAKE_SOURCE_DIR}/tests/launch/worked-examples.json
-      --window-text $<TARGET_FILE:e2e_window_text>
+    COMMAND ${installer_e2e} --scenario ${scenario} ${installer_scenario_options}
       --manifest $<TARGET_FILE:e2e_manifest>)
   set_tests_properties(e2e.${scenario} PROPERTIES TIMEOUT 300 LABELS e2e
     FIXTURES_REQUIRED "windows-package;windows-installer")
@@ -67,11 +69,7 @@ foreach(situation IN LISTS installer_situations)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/installer_situations.py
       --work ${CMAKE_CURRENT_BINARY_DIR}/work --scenario windows-installer-${situation}
       --package zorvix-launch-${PROJECT_VERSION}-windows-x64.zip --version ${PROJECT_VERSION}
-      --standin $<TARGET_FILE:zorvix_standin>
-      --demo-motd ${CMAKE_SOURCE_DIR}/resources/demo-motd.txt
-      "--master=${ZORVIX_DEFAULT_MASTER}"
-      --examples ${CMAKE_SOURCE_DIR}/tests/launch/worked-examples.json
-      --window-text $<TARGET_FILE:e2e_window_text>
+      ${installer_scenario_options}
       --hold-file $<TARGET_FILE:e2e_hold_file>
       --run-line $<TARGET_FILE:e2e_run_line>)
   set_tests_properties(e2e.windows-installer-${situation} PROPERTIES TIMEOUT 300 LABELS e2e

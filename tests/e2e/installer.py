@@ -813,22 +813,27 @@ def other_folders(s):
 PROGRAM_FILES = "C:\\Program Files\\Quake II"
 
 
-def under_program_files(s):
-    """An install with administrator rights (Wine's user has them) under
-    Program Files is for every user: the entry in HKLM, the shortcut in the
-    common Start menu, none of the current user's; its uninstall removes
-    them."""
+def for_every_user(s, folder, where):
+    """An install into `folder` with administrator rights (Wine's user has
+    them) is for every user: the entry in HKLM, the shortcut in the common
+    Start menu, none of the current user's; its uninstall removes them.
+    `where` names the folder in the failures."""
     s.lay_out()
-    s.quake = s.unix_path(PROGRAM_FILES)
+    s.quake = s.unix_path(folder)
     s.fill()
-    s.install(folder=PROGRAM_FILES)
+    s.install(folder=folder)
     s.machine = True
-    s.expect_installed("under Program Files", folder=PROGRAM_FILES)
+    s.expect_installed(where, folder=folder)
     if s.entry(machine=False) is not None or s.shortcut(machine=False) is not None:
         raise Failure(f"expected no entry or shortcut of the current user's for an install for every user; the entry "
                       f"is {s.entry(machine=False)}, the shortcut {'there' if s.shortcut(machine=False) else 'gone'}")
     s.uninstall()
-    s.expect_nothing_of_ours("after the uninstall under Program Files")
+    s.expect_nothing_of_ours(f"after the uninstall {where}")
+
+
+def under_program_files(s):
+    """An install under Program Files is for every user."""
+    for_every_user(s, PROGRAM_FILES, "under Program Files")
 
 
 ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
@@ -871,12 +876,17 @@ SCENARIOS = {
 }
 
 
+# The setup's options, all paths; those every installer scenario takes, the
+# situations' (installer_situations.py) too, and those of them that are paths.
+SETUP_PATHS = ("make-installer", "rules", "released-names", "system-errors", "qt-bin")
+SCENARIO_OPTIONS = ("package", "version", "standin", "demo-motd", "master", "examples", "window-text")
+SCENARIO_PATHS = ("standin", "demo-motd", "examples", "window-text")
+
+
 def main():
     return wine.run_scenarios(SCENARIOS, InstallerScenario, setup, SETUP,
-                              options=("make-installer", "rules", "released-names", "package", "version", "system-errors", "qt-bin", "standin",
-                                       "demo-motd", "master", "examples", "window-text", "manifest"),
-                              paths=("make-installer", "rules", "released-names", "system-errors", "qt-bin", "standin", "demo-motd", "examples",
-                                     "window-text", "manifest"))
+                              options=(*SETUP_PATHS, *SCENARIO_OPTIONS, "manifest"),
+                              paths=(*SETUP_PATHS, *SCENARIO_PATHS, "manifest"))
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import installer  # noqa: E402
 import wine  # noqa: E402
-from installer import LIST, UNINSTALLER, InstallerScenario, in_place_args, silent_folder, snapshot  # noqa: E402
+from installer import LIST, SECOND, UNINSTALLER, InstallerScenario, in_place_args, silent_folder, snapshot  # noqa: E402
 from wine import LAUNCHER, QUAKE, run  # noqa: E402
 from xdriver import Failure  # noqa: E402
 
@@ -607,9 +607,6 @@ def folder_renamed_shown(s):
                       f"shortcut {'there' if s.shortcut() else 'gone'}")
 
 
-SECOND = "C:\\Games\\Quake 2 CD"
-
-
 def folder_deleted(s):
     """The Quake II folder deleted after the install, then an install into
     another: the entry and the shortcut are the new folder's alone, and its
@@ -709,16 +706,7 @@ def under_steam(s):
     r"""Steam's default library under Program Files (x86): the install (with
     Wine's administrator rights) is there and for every user; its uninstall
     removes it all."""
-    s.lay_out()
-    s.quake = s.unix_path(STEAM)
-    s.fill()
-    s.install(folder=STEAM)
-    s.machine = True
-    s.expect_installed("in Steam's library under Program Files (x86)", folder=STEAM)
-    if s.entry(machine=False) is not None or s.shortcut(machine=False) is not None:
-        raise Failure("expected no entry or shortcut of the current user's for an install for every user")
-    s.uninstall()
-    s.expect_nothing_of_ours("after the uninstall from Steam's library")
+    installer.for_every_user(s, STEAM, "in Steam's library under Program Files (x86)")
 
 
 def cases(prefix, table, scenario):
@@ -745,9 +733,8 @@ SCENARIOS = {
 
 def main():
     return wine.run_scenarios(SCENARIOS, Situation, installer.setup, installer.SETUP,
-                              options=("package", "version", "standin", "demo-motd", "master", "examples",
-                                       "window-text", "hold-file", "run-line"),
-                              paths=("standin", "demo-motd", "examples", "window-text", "hold-file", "run-line"))
+                              options=(*installer.SCENARIO_OPTIONS, "hold-file", "run-line"),
+                              paths=(*installer.SCENARIO_PATHS, "hold-file", "run-line"))
 
 
 if __name__ == "__main__":
