@@ -90,11 +90,16 @@ bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 
 } // namespace
 
-const FileLine* Record::file(std::string_view name) const
+const FileLine* findFile(const std::vector<FileLine>& files, std::string_view name)
 {
     const std::string f = folded(name);
     const auto found = std::find_if(files.begin(), files.end(), [&](const FileLine& l) { return folded(l.name) == f; });
     return found == files.end() ? nullptr : &*found;
+}
+
+const FileLine* Record::file(std::string_view name) const
+{
+    return findFile(files, name);
 }
 
 bool Record::stoodBefore(std::string_view name) const

@@ -28,6 +28,9 @@ struct FileLine {
     bool operator==(const FileLine&) const = default;
 };
 
+// The line of that name, as Windows compares names, or nullptr.
+const FileLine* findFile(const std::vector<FileLine>& files, std::string_view name);
+
 struct Record {
     std::string version;
     bool finished = true;

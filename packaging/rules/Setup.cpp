@@ -222,9 +222,7 @@ Plan plan(const Place& at, const Earlier& e, const std::vector<FileLine>& files,
         }
         }
     }
-    auto written = [&](std::string_view name) {
-        return std::any_of(files.begin(), files.end(), [&](const FileLine& f) { return folded(f.name) == folded(name); });
-    };
+    auto written = [&](std::string_view name) { return findFile(files, name) != nullptr; };
     for (const FileLine& l : e.r.files)
         if (!written(l.name) && releasedName(names, l.name) && sameContent(disk, at.path(l.name), l.sha256))
             p.earlierOnly.push_back(l);
@@ -288,13 +286,6 @@ Release Release::parse(std::string_view text, std::vector<std::string>& errors)
     for (const std::string& name : r.plainNames)
         errors.push_back(name);
     return release;
-}
-
-const FileLine* Release::file(std::string_view name) const
-{
-    const std::string f = folded(name);
-    const auto found = std::find_if(files.begin(), files.end(), [&](const FileLine& l) { return folded(l.name) == f; });
-    return found == files.end() ? nullptr : &*found;
 }
 
 std::string folderValueProblem(std::string_view value)

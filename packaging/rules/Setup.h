@@ -39,7 +39,6 @@ struct Said {
 struct Release {
     std::vector<FileLine> files;
     static Release parse(std::string_view text, std::vector<std::string>& errors);
-    const FileLine* file(std::string_view name) const;
 };
 
 struct Tables {
