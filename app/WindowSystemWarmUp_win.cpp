@@ -3,7 +3,6 @@
 #include "WindowSystemWarmUp.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
