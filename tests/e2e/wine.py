@@ -23,6 +23,7 @@ keyboard. It ends every process it started; on a failure it prints what was
 expected and what happened, and keeps a screenshot in its work folder."""
 
 import argparse
+import ctypes
 import json
 import os
 import re
@@ -37,6 +38,14 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e  # noqa: E402
 from xdriver import Display, Failure, Places, Program, report_failure, wait_until  # noqa: E402
+
+# Every Wine program the harness starts runs without address space
+# randomisation, as tests/wine/run runs the unit tests: now and then it puts
+# something where Wine must map Windows' shared user data, and wineboot or a
+# program ends before it starts. The flag is inherited by every child.
+_ADDR_NO_RANDOMIZE = 0x0040000
+_libc = ctypes.CDLL(None, use_errno=True)
+_libc.personality(_libc.personality(0xFFFFFFFF) | _ADDR_NO_RANDOMIZE)
 
 GAMES = "C:\\Games"
 QUAKE = GAMES + "\\Quake 2"
